@@ -1,0 +1,15 @@
+// The About page: the program's icon, title, version and notes. It takes no input.
+#include "tessaly.h"
+#include "resource.h"
+
+INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        AppState *state = reinterpret_cast<AppState *>(lParam);
+        // A shared resource icon: loaded at each creation, never freed.
+        state->aboutIcon = LoadIconA(state->instance, MAKEINTRESOURCEA(IDI_TESSALY));
+        SendDlgItemMessageA(page, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(state->aboutIcon), 0);
+        return 1;
+    }
+    return 0;
+}

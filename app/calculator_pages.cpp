@@ -1,0 +1,95 @@
+// The calculator pages on Win32: the control operations as dialog calls, and
+// the one page procedure pattern every calculator page follows.
+#include "tessaly.h"
+#include "calculators.h"
+
+static HWND WindowOf(PageWindow page)
+{
+    return static_cast<HWND>(page);
+}
+
+static bool Win32IsButtonChecked(PageWindow page, int id)
+{
+    return SendDlgItemMessageA(WindowOf(page), id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+static void Win32CheckButton(PageWindow page, int id)
+{
+    SendDlgItemMessageA(WindowOf(page), id, BM_SETCHECK, BST_CHECKED, 0);
+}
+
+static void Win32AddUnitText(PageWindow page, int id, const char *text)
+{
+    SendDlgItemMessageA(WindowOf(page), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+}
+
+static void Win32SelectUnitText(PageWindow page, int id, const char *text)
+{
+    SendDlgItemMessageA(WindowOf(page), id, CB_SELECTSTRING, 0, reinterpret_cast<LPARAM>(text));
+}
+
+static int Win32GetUnitSelection(PageWindow page, int id)
+{
+    return static_cast<int>(SendDlgItemMessageA(WindowOf(page), id, CB_GETCURSEL, 0, 0));
+}
+
+static int Win32GetFieldText(PageWindow page, int id, char *buffer)
+{
+    return static_cast<int>(GetDlgItemTextA(WindowOf(page), id, buffer, FieldTextSize));
+}
+
+static void Win32SetFieldText(PageWindow page, int id, const char *text)
+{
+    SetDlgItemTextA(WindowOf(page), id, text);
+}
+
+static void Win32SetPageText(PageWindow page, const char *text)
+{
+    SetWindowTextA(WindowOf(page), text);
+}
+
+static void Win32ShowErrorBox(PageWindow page, const char *title, const char *text)
+{
+    MessageBoxA(WindowOf(page), text, title, MB_ICONERROR);
+}
+
+static void Win32FocusControl(PageWindow page, int id)
+{
+    SetFocus(GetDlgItem(WindowOf(page), id));
+}
+
+static const PageControls Win32PageControls = {
+    Win32IsButtonChecked, Win32CheckButton,  Win32AddUnitText,  Win32SelectUnitText, Win32GetUnitSelection,
+    Win32GetFieldText,    Win32SetFieldText, Win32SetPageText, Win32ShowErrorBox,   Win32FocusControl,
+};
+
+static INT_PTR CalculatorPageProc(const CalculatorPage &calculator, HWND window, UINT message, WPARAM wParam)
+{
+    Page page = {&Win32PageControls, window};
+    switch (message) {
+    case WM_INITDIALOG:
+        calculator.Create(page);
+        return 0;  // the page has set the focus itself
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK)
+            calculator.Compute(page);
+        else if (LOWORD(wParam) == IDCANCEL)
+            EndDialog(window, 0);
+        return 1;
+    }
+    return 0;
+}
+
+#define CALCULATOR_PAGE_PROC(name, calculator)                                     \
+    INT_PTR CALLBACK name(HWND page, UINT message, WPARAM wParam, LPARAM)         \
+    {                                                                              \
+        return CalculatorPageProc(calculator, page, message, wParam);              \
+    }
+
+CALCULATOR_PAGE_PROC(ResonancePageProc, ResonancePage)
+CALCULATOR_PAGE_PROC(CapacitiveReactancePageProc, CapacitiveReactancePage)
+CALCULATOR_PAGE_PROC(InductiveReactancePageProc, InductiveReactancePage)
+CALCULATOR_PAGE_PROC(WavelengthPageProc, WavelengthPage)
+CALCULATOR_PAGE_PROC(AirInductorPageProc, AirInductorPage)
+CALCULATOR_PAGE_PROC(ToroidPageProc, ToroidPage)
+CALCULATOR_PAGE_PROC(ThermistorPageProc, ThermistorPage)

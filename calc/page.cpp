@@ -1,0 +1,73 @@
+#include "page.h"
+#include "number.h"
+
+FieldReadResult ReadNumberField(const Page &page, int id)
+{
+    char buffer[FieldTextSize];
+    FieldReadResult result = {FieldKind::Empty, 0.0f};
+    buffer[0] = '\0';
+    if (GetFieldText(page, id, buffer) == 0)
+        return result;
+    buffer[FieldTextSize - 1] = '\0';
+    float value;
+    if (ScanNumber(buffer, &value)) {
+        result.kind = FieldKind::Value;
+        result.value = value;
+    } else {
+        result.kind = FieldKind::Invalid;
+    }
+    return result;
+}
+
+int ReadUnitSelector(const Page &page, int id)
+{
+    return GetUnitSelection(page, id);
+}
+
+void ReportInputError(const Page &page, const char *title, const char *text, int id)
+{
+    ShowErrorBox(page, title, text);
+    FocusControl(page, id);
+}
+
+void WriteResultField(const Page &page, int id, double value, const char *format)
+{
+    char buffer[FieldTextSize];
+    FormatText(buffer, sizeof buffer, format, value);
+    SetFieldText(page, id, buffer);
+}
+
+void FillUnitSelector(const Page &page, int id, const UnitList &units, int selected)
+{
+    for (int i = 0; i < units.count; i++)
+        AddUnitText(page, id, units.texts[i]);
+    SelectUnitText(page, id, units.texts[selected]);
+}
+
+bool ReadUnit(const Page &page, int id, const UnitList &units, const char *title, const char *message, int &unit)
+{
+    unit = ReadUnitSelector(page, id);
+    if (unit == -1)
+        return false;
+    if (unit < 0 || unit >= units.count) {
+        ReportInputError(page, title, message, id);
+        return false;
+    }
+    return true;
+}
+
+// "mHz" stands for megahertz and "mOhms" for megohms: the texts are shown as
+// they are, the computations go by index.
+static const char *const frequencyTexts[] = {"Hz", "kHz", "mHz"};
+static const char *const inductanceTexts[] = {"mh", "uh"};
+static const char *const capacitanceTexts[] = {"uf", "pf"};
+static const char *const reactanceTexts[] = {"Ohms", "kOhms", "mOhms"};
+static const char *const dimensionTexts[] = {"cm", "mm", "inches"};
+static const char *const wavelengthTexts[] = {"meters", "cm", "feet/in", "inches"};
+
+const UnitList FrequencyUnits = {frequencyTexts, 3};
+const UnitList InductanceUnits = {inductanceTexts, 2};
+const UnitList CapacitanceUnits = {capacitanceTexts, 2};
+const UnitList ReactanceUnits = {reactanceTexts, 3};
+const UnitList DimensionUnits = {dimensionTexts, 3};
+const UnitList WavelengthUnits = {wavelengthTexts, 4};

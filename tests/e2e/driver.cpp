@@ -1,0 +1,336 @@
+#include "driver.h"
+
+#include <commctrl.h>
+
+static std::string ProgramPath()
+{
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string text(path, length);
+    return text.substr(0, text.find_last_of("\\/") + 1) + "tessaly.exe";
+}
+
+struct MainSearch {
+    DWORD processId;
+    HWND found;
+};
+
+static BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter)
+{
+    MainSearch *search = reinterpret_cast<MainSearch *>(parameter);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId == search->processId && GetWindow(window, GW_OWNER) == nullptr &&
+        Tessaly::ClassName(window) == "#32770" && Tessaly::WindowText(window) == "Tessaly") {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+Tessaly::Tessaly()
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::string path = ProgramPath();
+    std::string commandLine = "\"" + path + "\"";
+    if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
+        return;
+    WaitForInputIdle(process_.hProcess, 10000);
+    for (int i = 0; i < 200 && !main_; i++) {
+        MainSearch search = {process_.dwProcessId, nullptr};
+        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found && IsWindowVisible(search.found))
+            main_ = search.found;
+        else
+            Sleep(50);
+    }
+    if (!main_)
+        return;
+    tabs_ = GetDlgItem(main_, 1029);
+    for (int i = 0; i < 100 && !Page(); i++)
+        Sleep(50);
+    Settle();
+}
+
+Tessaly::~Tessaly()
+{
+    if (process_.hProcess) {
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process_.hProcess, 1);
+            WaitForSingleObject(process_.hProcess, 5000);
+        }
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+}
+
+std::string Tessaly::WindowText(HWND window)
+{
+    char text[1024] = "";
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &copied);
+    return std::string(text, copied < sizeof text ? copied : 0);
+}
+
+std::string Tessaly::ClassName(HWND window)
+{
+    char name[256] = "";
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+void Tessaly::Settle()
+{
+    DWORD_PTR result;
+    if (main_)
+        SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+}
+
+// Messages whose lParam points at a structure need memory in the program.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HANDLE process, size_t size) : process_(process)
+    {
+        address_ = VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~RemoteBuffer() { VirtualFreeEx(process_, address_, 0, MEM_RELEASE); }
+    char *address() const { return static_cast<char *>(address_); }
+    void Write(size_t offset, const void *data, size_t size)
+    {
+        WriteProcessMemory(process_, address() + offset, data, size, nullptr);
+    }
+    void Read(size_t offset, void *data, size_t size)
+    {
+        ReadProcessMemory(process_, address() + offset, data, size, nullptr);
+    }
+
+private:
+    HANDLE process_;
+    void *address_;
+};
+
+std::vector<std::string> Tessaly::TabLabels()
+{
+    std::vector<std::string> labels;
+    int count = static_cast<int>(SendMessageA(tabs_, TCM_GETITEMCOUNT, 0, 0));
+    RemoteBuffer remote(process_.hProcess, sizeof(TCITEMA) + 256);
+    for (int i = 0; i < count; i++) {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = remote.address() + sizeof(TCITEMA);
+        item.cchTextMax = 256;
+        char text[256] = "";
+        remote.Write(0, &item, sizeof item);
+        remote.Write(sizeof item, text, sizeof text);
+        SendMessageA(tabs_, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(remote.address()));
+        remote.Read(sizeof item, text, sizeof text);
+        text[255] = '\0';
+        labels.push_back(text);
+    }
+    return labels;
+}
+
+int Tessaly::SelectedTab()
+{
+    return static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0));
+}
+
+int Tessaly::TabPosition(const std::string &label)
+{
+    std::vector<std::string> labels = TabLabels();
+    for (size_t i = 0; i < labels.size(); i++)
+        if (labels[i] == label)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Tessaly::SelectTab(int position)
+{
+    SendMessageA(tabs_, TCM_SETCURFOCUS, position, 0);
+    Settle();
+}
+
+RECT Tessaly::TabRect(int position)
+{
+    RemoteBuffer remote(process_.hProcess, sizeof(RECT));
+    RECT rect = {};
+    SendMessageA(tabs_, TCM_GETITEMRECT, position, reinterpret_cast<LPARAM>(remote.address()));
+    remote.Read(0, &rect, sizeof rect);
+    MapWindowPoints(tabs_, nullptr, reinterpret_cast<POINT *>(&rect), 2);
+    return rect;
+}
+
+void Tessaly::ClickTab(int position)
+{
+    RECT rect = {};
+    RemoteBuffer remote(process_.hProcess, sizeof(RECT));
+    SendMessageA(tabs_, TCM_GETITEMRECT, position, reinterpret_cast<LPARAM>(remote.address()));
+    remote.Read(0, &rect, sizeof rect);
+    LPARAM point = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PostMessageA(tabs_, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageA(tabs_, WM_LBUTTONUP, 0, point);
+    Sleep(100);
+    Settle();
+}
+
+struct OwnedSearch {
+    HWND owner;
+    std::vector<HWND> found;
+};
+
+static BOOL CALLBACK FindOwnedDialogs(HWND window, LPARAM parameter)
+{
+    OwnedSearch *search = reinterpret_cast<OwnedSearch *>(parameter);
+    if (GetWindow(window, GW_OWNER) == search->owner && Tessaly::ClassName(window) == "#32770")
+        search->found.push_back(window);
+    return TRUE;
+}
+
+static std::vector<HWND> OwnedDialogs(HWND owner)
+{
+    OwnedSearch search = {owner, {}};
+    EnumWindows(FindOwnedDialogs, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<HWND> Tessaly::Pages()
+{
+    return main_ ? OwnedDialogs(main_) : std::vector<HWND>();
+}
+
+HWND Tessaly::Page()
+{
+    std::vector<HWND> pages = Pages();
+    return pages.size() == 1 ? pages[0] : nullptr;
+}
+
+HWND Tessaly::Control(int id)
+{
+    return GetDlgItem(Page(), id);
+}
+
+void Tessaly::SetText(int id, const std::string &text)
+{
+    SendMessageA(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::string Tessaly::Text(int id)
+{
+    return WindowText(Control(id));
+}
+
+void Tessaly::ChooseUnit(int id, int index)
+{
+    SendMessageA(Control(id), CB_SETCURSEL, index, 0);
+}
+
+int Tessaly::UnitSelection(int id)
+{
+    return static_cast<int>(SendMessageA(Control(id), CB_GETCURSEL, 0, 0));
+}
+
+// Wine carries CB_GETLBTEXT's text across processes itself, in its wide form.
+std::vector<std::string> Tessaly::UnitTexts(int id)
+{
+    std::vector<std::string> texts;
+    HWND combo = Control(id);
+    int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; i++) {
+        wchar_t wide[256] = L"";
+        char text[256] = "";
+        SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide));
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void Tessaly::Type(int id, const std::string &text)
+{
+    HWND control = Control(id);
+    HWND edit = FindWindowExA(control, nullptr, "Edit", nullptr);
+    if (!edit)
+        edit = control;
+    for (unsigned char c : text)
+        PostMessageA(edit, WM_CHAR, c, 1);
+    Sleep(50);
+    Settle();
+}
+
+void Tessaly::ClickRadio(int id)
+{
+    SendMessageA(Control(id), BM_CLICK, 0, 0);
+}
+
+bool Tessaly::Checked(int id)
+{
+    return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The program serves sent messages before posted ones: give it a moment to
+// take the posted click before the sync.
+void Tessaly::Press(int id)
+{
+    PostMessageA(Control(id), BM_CLICK, 0, 0);
+    Sleep(100);
+    Settle();
+}
+
+bool Tessaly::FindErrorBox(ErrorBox &box)
+{
+    HWND page = Page();
+    for (int i = 0; i < 20; i++) {
+        std::vector<HWND> boxes = OwnedDialogs(page);
+        if (!boxes.empty()) {
+            box.window = boxes[0];
+            box.caption = WindowText(box.window);
+            box.text = WindowText(GetDlgItem(box.window, 0xFFFF));
+            return true;
+        }
+        Sleep(25);
+    }
+    return false;
+}
+
+void Tessaly::Dismiss(const ErrorBox &box)
+{
+    PostMessageA(box.window, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && IsWindow(box.window); i++)
+        Sleep(20);
+    Settle();
+}
+
+HWND Tessaly::Focus()
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(process_.dwThreadId, &info);
+    return info.hwndFocus;
+}
+
+// The focus of a drop-down sits in its edit part, a child of the combo box.
+int Tessaly::FocusId()
+{
+    HWND focus = Focus();
+    if (!focus)
+        return 0;
+    HWND parent = GetParent(focus);
+    if (parent && ClassName(parent) == "ComboBox")
+        focus = parent;
+    return GetDlgCtrlID(focus);
+}
+
+bool Tessaly::Running()
+{
+    return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+DWORD Tessaly::WaitForExit(DWORD milliseconds)
+{
+    DWORD code = STILL_ACTIVE;
+    WaitForSingleObject(process_.hProcess, milliseconds);
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}

@@ -1,0 +1,52 @@
+# Sourced by the scripts that run Windows programs: the project's own 32-bit
+# Wine prefix, made once and set up for a display without a window manager.
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX=${TESSALY_WINEPREFIX:-$repo/build/wine}
+export WINEARCH=win32
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Starts a private Xvfb when there is no display, and sets DISPLAY to it.
+# The caller stops it with stop_private_display.
+private_xvfb=
+ensure_display() {
+    [ -n "${DISPLAY:-}" ] && return 0
+    local n
+    for n in $(seq 90 130); do
+        [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
+        Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        private_xvfb=$!
+        local i
+        for i in $(seq 50); do
+            [ -e /tmp/.X11-unix/X$n ] && { export DISPLAY=:$n; return 0; }
+            kill -0 $private_xvfb 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    echo "could not start Xvfb" >&2
+    return 1
+}
+
+stop_private_display() {
+    if [ -n "$private_xvfb" ]; then
+        wineserver -k 2>/dev/null || true
+        kill $private_xvfb 2>/dev/null || true
+        wait $private_xvfb 2>/dev/null || true
+        private_xvfb=
+    fi
+}
+
+# Without a window manager Wine would wait 2 s for one at every new window,
+# and a crash would leave a dialog up and hang the run.
+ensure_prefix() {
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    (
+        flock 9
+        [ -f "$WINEPREFIX/.tessaly-ready" ] && exit 0
+        wineboot -i >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+        wineserver -w
+        touch "$WINEPREFIX/.tessaly-ready"
+    ) 9>"$WINEPREFIX.lock"
+}
