@@ -1,6 +1,77 @@
+// An NTC thermistor by its B equation: R = R25 e^(B (1/(T + 273.15) - 1/298.15)),
+// T in degrees Celsius. R comes out in whatever unit R25 was given in.
 #include "calculators.h"
 
-// Not built yet: the page shows its bare template.
-static void CreateThermistorPage(const Page &) {}
-int ComputeThermistor(const Page &) { return 0; }
+#include <math.h>
+
+static const char Title[] = "Thermistor";
+
+enum {
+    TemperatureButton = 1035,
+    ResistanceButton = 1036,
+    BetaButton = 1037,
+    BetaField = 1038,
+    ResistanceField = 1039,
+    TemperatureField = 1041,
+    R25Field = 1043,
+};
+
+enum Quantity { Temperature, Resistance, Beta };
+
+static const double Kelvin = 273.15;                         // 0 °C in kelvin
+static const double ReciprocalT0 = 0.0033540164346805303;   // 1 / 298.15, the reciprocal of 25 °C in kelvin
+
+static void CreateThermistorPage(const Page &page)
+{
+    CheckButton(page, ResistanceButton);
+    FocusControl(page, R25Field);
+}
+
+static bool ReadGiven(const Page &page, int id, const char *missing, const char *invalid, float &entered)
+{
+    FieldReadResult read = ReadNumberField(page, id);
+    if (read.kind != FieldKind::Value) {
+        ReportInputError(page, Title, read.kind == FieldKind::Empty ? missing : invalid, id);
+        return false;
+    }
+    entered = read.value;
+    return true;
+}
+
+int ComputeThermistor(const Page &page)
+{
+    Quantity target = IsButtonChecked(page, BetaButton)          ? Beta
+                      : IsButtonChecked(page, TemperatureButton) ? Temperature
+                                                                 : Resistance;
+
+    float r25 = 0, temperature = 0, resistance = 0, beta = 0;
+    if (!ReadGiven(page, R25Field, "Resistance at T0 missing", "Invalid Resistance at T0 entered", r25))
+        return 0;
+    if (target != Temperature &&
+        !ReadGiven(page, TemperatureField, "Temperature value missing", "Invalid temperature entered", temperature))
+        return 0;
+    if (target != Resistance &&
+        !ReadGiven(page, ResistanceField, "Resistance value missing", "Invalid resistance value entered", resistance))
+        return 0;
+    if (target != Beta && !ReadGiven(page, BetaField, "B value missing", "Invalid B value entered", beta))
+        return 0;
+
+    double t = temperature, r = resistance, r0 = r25;
+
+    switch (target) {
+    case Resistance:
+        WriteResultField(page, ResistanceField, exp(((1.0 / (t + Kelvin)) - ReciprocalT0) * beta) * r0, "%lf");
+        break;
+    case Temperature:
+        WriteResultField(page, TemperatureField, (1.0 / ((log(r / r0) / beta) + ReciprocalT0)) - Kelvin, "%f");
+        break;
+    case Beta:
+        WriteResultField(page, BetaField, static_cast<float>(log(r / r0) / ((1.0 / (t + Kelvin)) - ReciprocalT0)),
+                         "%f");
+        break;
+    }
+    FocusControl(page, BetaField);
+    return 1;
+}
+
 const CalculatorPage ThermistorPage = {CreateThermistorPage, ComputeThermistor};

@@ -1,0 +1,225 @@
+// The air-core inductor page on an in-memory page: defaults, worked examples
+// in every unit, where single precision shows in the digits, the order of
+// the reads, and results that are not ordinary numbers.
+#include "calculators.h"
+#include "memory_page.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum {
+    LengthButton = 1024, TurnsButton = 1025, InductanceButton = 1026,
+    DiameterField = 1027, DiameterUnit = 1028, TurnsField = 1029,
+    LengthField = 1030, LengthUnit = 1031, InductanceField = 1032, InductanceUnit = 1033,
+};
+
+// Units by index: dimensions cm mm inches, inductance mh uh.
+enum { Cm = 0, Mm = 1, Inches = 2, Mh = 0, Uh = 1 };
+
+struct Entries {
+    int button;
+    const char *turns, *inductance, *diameter, *length;
+    int diameterUnit, lengthUnit, inductanceUnit;
+};
+
+struct InductorPage {
+    MemoryPage memory;
+    Page page = memory.page();
+
+    explicit InductorPage(const Entries &entries)
+    {
+        AirInductorPage.Create(page);
+        memory.Click(entries.button);
+        memory.Type(TurnsField, entries.turns);
+        memory.Type(InductanceField, entries.inductance);
+        memory.Type(DiameterField, entries.diameter);
+        memory.Type(LengthField, entries.length);
+        memory.Choose(DiameterUnit, entries.diameterUnit);
+        memory.Choose(LengthUnit, entries.lengthUnit);
+        memory.Choose(InductanceUnit, entries.inductanceUnit);
+        memory.focus = 0;
+    }
+};
+
+TEST(AirInductor, CreationChecksInductanceFillsUnitsAndFocusesTurns)
+{
+    MemoryPage memory;
+    AirInductorPage.Create(memory.page());
+    EXPECT_TRUE(memory.Checked(InductanceButton));
+    EXPECT_FALSE(memory.Checked(LengthButton));
+    EXPECT_FALSE(memory.Checked(TurnsButton));
+    for (int unit : {LengthUnit, DiameterUnit}) {
+        EXPECT_EQ(memory.controls[unit].items, (std::vector<std::string>{"cm", "mm", "inches"}));
+        EXPECT_EQ(memory.controls[unit].selection, Cm);
+        EXPECT_EQ(memory.Text(unit), "cm");
+    }
+    EXPECT_EQ(memory.controls[InductanceUnit].items, (std::vector<std::string>{"mh", "uh"}));
+    EXPECT_EQ(memory.controls[InductanceUnit].selection, Uh);
+    EXPECT_EQ(memory.focus, TurnsField);
+    for (int field : {TurnsField, InductanceField, DiameterField, LengthField})
+        EXPECT_EQ(memory.Text(field), "");
+    EXPECT_EQ(memory.pageText, "");
+    EXPECT_TRUE(memory.errorBoxes.empty());
+}
+
+struct Example {
+    Entries entries;
+    int field;
+    const char *written;
+};
+
+static const Example Examples[] = {
+//    computing          turns    inductance    diameter  length  diameter length  inductance  field            written
+    {{InductanceButton, "10",    "",           "1",      "1",    Inches,  Inches, Uh},        InductanceField, "1.724138"},
+    {{InductanceButton, "10",    "",           "1",      "1",    Inches,  Inches, Mh},        InductanceField, "0.001724"},
+    {{InductanceButton, "10",    "",           "2.54",   "2.54", Cm,      Cm,     Uh},        InductanceField, "1.724138"},
+    {{InductanceButton, "10",    "",           "25.4",   "25.4", Mm,      Mm,     Uh},        InductanceField, "1.724138"},
+    {{InductanceButton, "10",    "",           "25.4",   "2.54", Mm,      Cm,     Uh},        InductanceField, "1.724138"},
+    {{InductanceButton, "10",    "",           "1",      "25.4", Inches,  Mm,     Uh},        InductanceField, "1.724138"},
+    // rounded to single precision: the double would print 526.315789
+    {{InductanceButton, "100",   "",           "2",      "1",    Inches,  Inches, Uh},        InductanceField, "526.315796"},
+    // the field of the computed quantity is not read
+    {{InductanceButton, "10",    "abc",        "1",      "1",    Inches,  Inches, Uh},        InductanceField, "1.724138"},
+    // zero is a value, not a missing one
+    {{InductanceButton, "0",     "",           "1",      "1",    Inches,  Inches, Uh},        InductanceField, "0.000000"},
+    {{InductanceButton, "10",    "",           "0",      "1",    Inches,  Inches, Uh},        InductanceField, "0.000000"},
+    {{InductanceButton, "10",    "",           "0",      "0",    Inches,  Inches, Uh},        InductanceField, "nan"},
+    // not rounded to single precision: that would print 31.304953
+    {{TurnsButton,      "",      "10",         "1",      "2",    Inches,  Inches, Uh},        TurnsField,      "31.304952"},
+    {{TurnsButton,      "abc",   "0.01",       "1",      "2",    Inches,  Inches, Mh},        TurnsField,      "31.304951"},
+    {{TurnsButton,      "",      "10",         "2.54",   "50.8", Cm,      Mm,     Uh},        TurnsField,      "31.304952"},
+    {{TurnsButton,      "",      "10",         "0",      "1",    Inches,  Inches, Uh},        TurnsField,      "inf"},
+    {{TurnsButton,      "",      "-10",        "1",      "2",    Inches,  Inches, Uh},        TurnsField,      "nan"},
+    // too wide for 63 characters in fixed point
+    {{TurnsButton,      "",      "1e30",       "1e-40",  "1000", Inches,  Inches, Uh},        TurnsField,      "2.000011e+57"},
+    {{LengthButton,     "100",   "526.315796", "2",      "",     Inches,  Inches, Uh},        LengthField,     "1.000000"},
+    {{LengthButton,     "100",   "526.315796", "2",      "x",    Inches,  Cm,     Uh},        LengthField,     "2.540000"},
+    {{LengthButton,     "100",   "526.315796", "2",      "",     Inches,  Mm,     Uh},        LengthField,     "25.400000"},
+    {{LengthButton,     "100",   "0.5",        "50.8",   "",     Mm,      Inches, Mh},        LengthField,     "1.100000"},
+    // rounded to single precision: the double would print 84664.380667, and 84664.3828125 rounds half up
+    {{LengthButton,     "1000",  "3",          "2",      "",     Inches,  Cm,     Uh},        LengthField,     "84664.382813"},
+    // too few turns for the inductance: a negative length, no message
+    {{LengthButton,     "1",     "10",         "1",      "",     Inches,  Inches, Uh},        LengthField,     "-0.447500"},
+};
+
+TEST(AirInductor, WorkedExamples)
+{
+    for (const Example &example : Examples) {
+        const Entries &in = example.entries;
+        SCOPED_TRACE(std::string(in.turns) + " turns, " + in.inductance + " L, " + in.diameter + " d, " + in.length +
+                     " l -> " + example.written);
+        InductorPage p(in);
+        EXPECT_EQ(ComputeAirInductor(p.page), 1);
+        EXPECT_TRUE(p.memory.errorBoxes.empty());
+        EXPECT_EQ(p.memory.Text(example.field), example.written);
+        EXPECT_EQ(p.memory.focus, TurnsField);
+        const int fields[] = {TurnsField, InductanceField, DiameterField, LengthField};
+        const char *typed[] = {in.turns, in.inductance, in.diameter, in.length};
+        for (int i = 0; i < 4; i++)
+            if (fields[i] != example.field) {
+                EXPECT_EQ(p.memory.Text(fields[i]), typed[i]);
+            }
+    }
+}
+
+TEST(AirInductor, WithNoButtonCheckedTheInductanceIsComputed)
+{
+    InductorPage p({InductanceButton, "10", "", "1", "1", Inches, Inches, Uh});
+    p.memory.controls[InductanceButton].checked = false;
+    EXPECT_EQ(ComputeAirInductor(p.page), 1);
+    EXPECT_EQ(p.memory.Text(InductanceField), "1.724138");
+}
+
+struct ErrorCase {
+    int button;
+    const char *turns, *inductance, *diameter, *length;
+    const char *message;
+    int focus;
+};
+
+static const ErrorCase Errors[] = {
+//   computing          turns  inductance diameter length  message                             focus
+    {InductanceButton, "",    "",        "",      "",     "Turns value missing",               TurnsField},
+    {InductanceButton, "abc", "",        "",      "",     "Invalid turns value entered",       TurnsField},
+    {InductanceButton, "  ",  "",        "",      "",     "Invalid turns value entered",       TurnsField},
+    {InductanceButton, "10",  "abc",     "",      "",     "Diameter value missing",            DiameterField},
+    {InductanceButton, "10",  "",        "d",     "",     "Invalid diameter value entered",    DiameterField},
+    {InductanceButton, "10",  "",        "1",     "",     "Length value missing",              LengthField},
+    {InductanceButton, "10",  "",        "1",     "-",    "Invalid length value entered",      LengthField},
+    {TurnsButton,      "abc", "",        "",      "",     "Inductance value missing",          InductanceField},
+    {TurnsButton,      "",    ".e5",     "",      "",     "Invalid inductance value entered",  InductanceField},
+    {TurnsButton,      "",    "10",      "",      "",     "Diameter value missing",            DiameterField},
+    {TurnsButton,      "",    "10",      "1",     "",     "Length value missing",              LengthField},
+    {LengthButton,     "",    "",        "",      "abc",  "Turns value missing",               TurnsField},
+    {LengthButton,     "10",  "",        "",      "abc",  "Inductance value missing",          InductanceField},
+    {LengthButton,     "10",  "10",      "",      "abc",  "Diameter value missing",            DiameterField},
+};
+
+TEST(AirInductor, ErrorsComeInOrderAndWriteNothing)
+{
+    for (const ErrorCase &error : Errors) {
+        SCOPED_TRACE(error.message);
+        InductorPage p({error.button, error.turns, error.inductance, error.diameter, error.length, Inches, Inches, Uh});
+        EXPECT_EQ(ComputeAirInductor(p.page), 0);
+        ASSERT_EQ(p.memory.errorBoxes.size(), 1u);
+        EXPECT_EQ(p.memory.errorBoxes[0].title, "Inductor");
+        EXPECT_EQ(p.memory.errorBoxes[0].text, error.message);
+        EXPECT_EQ(p.memory.focus, error.focus);
+        EXPECT_EQ(p.memory.Text(TurnsField), error.turns);
+        EXPECT_EQ(p.memory.Text(InductanceField), error.inductance);
+        EXPECT_EQ(p.memory.Text(DiameterField), error.diameter);
+        EXPECT_EQ(p.memory.Text(LengthField), error.length);
+    }
+}
+
+TEST(AirInductor, UnitIndexesOutsideTheListsComeFirstInTheirOrder)
+{
+    struct Case {
+        int length, diameter, inductance;
+        const char *message;
+        int focus;
+    };
+    static const Case cases[] = {
+    //   length diameter inductance message                             focus
+        {3,     3,       2,         "Invalid length units entered",     LengthUnit},
+        {-2,    0,       0,         "Invalid length units entered",     LengthUnit},
+        {0,     3,       2,         "Invalid diameter units entered",   DiameterUnit},
+        {0,     0,       2,         "Invalid inductance units entered", InductanceUnit},
+    };
+    for (int button : {LengthButton, TurnsButton, InductanceButton})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.message);
+            InductorPage p({button, "", "", "", "", Cm, Cm, Uh});
+            p.memory.controls[LengthUnit].selection = c.length;
+            p.memory.controls[DiameterUnit].selection = c.diameter;
+            p.memory.controls[InductanceUnit].selection = c.inductance;
+            EXPECT_EQ(ComputeAirInductor(p.page), 0);
+            ASSERT_EQ(p.memory.errorBoxes.size(), 1u);
+            EXPECT_EQ(p.memory.errorBoxes[0].title, "Inductor");
+            EXPECT_EQ(p.memory.errorBoxes[0].text, c.message);
+            EXPECT_EQ(p.memory.focus, c.focus);
+        }
+}
+
+TEST(AirInductor, ADropDownWithoutSelectionEndsSilently)
+{
+    // Empty fields would be reported: the units are read before them.
+    for (int unit : {LengthUnit, DiameterUnit, InductanceUnit}) {
+        InductorPage p({InductanceButton, "", "", "", "", Cm, Cm, Uh});
+        p.memory.Type(unit, "cm");
+        EXPECT_EQ(ComputeAirInductor(p.page), 0);
+        EXPECT_TRUE(p.memory.errorBoxes.empty());
+        EXPECT_EQ(p.memory.focus, 0);
+        EXPECT_EQ(p.memory.Text(InductanceField), "");
+    }
+
+    // The length unit is read before the diameter unit.
+    InductorPage p({InductanceButton, "10", "", "1", "1", Cm, Cm, Uh});
+    p.memory.Type(LengthUnit, "inches");
+    p.memory.controls[DiameterUnit].selection = 3;
+    EXPECT_EQ(ComputeAirInductor(p.page), 0);
+    EXPECT_TRUE(p.memory.errorBoxes.empty());
+}
+
+}  // namespace
