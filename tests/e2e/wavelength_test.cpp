@@ -1,0 +1,133 @@
+// The Wavelength page in the real window: defaults, the round trip from a
+// frequency to its wavelengths in feet and inches and back, and messages
+// with the focus they leave.
+#include "driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum {
+    QuarterField = 1019, LengthUnit = 1020, VelocityField = 1023,
+    FrequencyField = 1024, FrequencyUnit = 1025, HalfField = 1026, FullField = 1027,
+};
+
+enum { Meters, Centimeters, FeetInches, Inches };
+
+TEST(WavelengthPage, StartsWithItsDefaults)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Wavelength");
+    EXPECT_EQ(app.UnitTexts(LengthUnit), (std::vector<std::string>{"meters", "cm", "feet/in", "inches"}));
+    EXPECT_EQ(app.UnitTexts(FrequencyUnit), (std::vector<std::string>{"Hz", "kHz", "mHz"}));
+    EXPECT_EQ(app.UnitSelection(LengthUnit), Meters);
+    EXPECT_EQ(app.UnitSelection(FrequencyUnit), 2);
+    EXPECT_EQ(app.Text(VelocityField), "1.0");
+    for (int id : {FrequencyField, QuarterField, HalfField, FullField})
+        EXPECT_EQ(app.Text(id), "");
+    EXPECT_EQ(app.FocusId(), FrequencyField);
+}
+
+TEST(WavelengthPage, FeetAndInchesOfAFrequencyAndBackFromTheFullWave)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Wavelength");
+    app.Type(FrequencyField, "7");
+    app.ChooseUnit(LengthUnit, FeetInches);
+    app.PressOK();
+    ErrorBox box;
+    EXPECT_FALSE(app.FindErrorBox(box)) << box.text;
+    EXPECT_EQ(app.Text(FullField), "140' 6.86\"");
+    EXPECT_EQ(app.Text(HalfField), "70' 3.43\"");
+    EXPECT_EQ(app.Text(QuarterField), "35' 1.71\"");
+    EXPECT_EQ(app.FocusId(), FrequencyField);
+
+    app.SetText(FrequencyField, "");
+    app.SetText(QuarterField, "");
+    app.SetText(HalfField, "");
+    app.PressOK();
+    EXPECT_FALSE(app.FindErrorBox(box)) << box.text;
+    EXPECT_EQ(app.Text(FrequencyField), "7.03");
+    EXPECT_EQ(app.Text(FullField), "140' 6.86\"");
+    EXPECT_EQ(app.FocusId(), FullField);
+}
+
+TEST(WavelengthPage, MetresAndCentimetresWithAnEmptyVelocityFactor)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Wavelength");
+    app.SetText(FrequencyField, "7");
+    app.SetText(VelocityField, "");
+    app.PressOK();
+    EXPECT_EQ(app.Text(VelocityField), "1.0");
+    EXPECT_EQ(app.Text(FullField), "42.857143");
+    EXPECT_EQ(app.Text(HalfField), "21.428572");
+    EXPECT_EQ(app.Text(QuarterField), "10.714286");
+
+    app.ChooseUnit(LengthUnit, Centimeters);
+    app.PressOK();
+    EXPECT_EQ(app.Text(FullField), "4285.714355");
+    EXPECT_EQ(app.Text(HalfField), "2142.857178");
+    EXPECT_EQ(app.Text(QuarterField), "1071.428589");
+}
+
+struct Error {
+    const char *frequency, *velocity, *quarter, *half, *full;
+    const char *message;
+    int focus;
+};
+
+static const Error Errors[] = {
+//   frequency velocity quarter half   full   message                                     focus
+    {"abc",    "",      "",     "",    "",    "Invalid frequency value entered",          FrequencyField},
+    {"7",      "x",     "",     "",    "",    "Invalid velocity factor entered",          VelocityField},
+    {"",       "1.0",   "abc",  "20",  "",    "Invalid length value entered (1/4 wave)",  FrequencyField},
+    {"",       "1.0",   "",     "abc", "",    "Invalid length value entered (1/2 wave)",  FrequencyField},
+    {"",       "1.0",   "",     "",    "abc", "Invalid length value entered (full wave)", FrequencyField},
+    {"",       "1.0",   "0",    "20",  "",    "Frequency value missing",                  FrequencyField},
+};
+
+TEST(WavelengthPage, ErrorsShowTheirBoxAndMoveTheFocus)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Wavelength");
+    for (const Error &error : Errors) {
+        SCOPED_TRACE(error.message);
+        app.SetText(FrequencyField, error.frequency);
+        app.SetText(VelocityField, error.velocity);
+        app.SetText(QuarterField, error.quarter);
+        app.SetText(HalfField, error.half);
+        app.SetText(FullField, error.full);
+        app.PressOK();
+        ErrorBox box;
+        ASSERT_TRUE(app.FindErrorBox(box));
+        EXPECT_EQ(box.caption, "Wavelength");
+        EXPECT_EQ(box.text, error.message);
+        app.Dismiss(box);
+        EXPECT_EQ(app.FocusId(), error.focus);
+        EXPECT_EQ(app.Text(FrequencyField), error.frequency);
+        EXPECT_EQ(app.Text(VelocityField), error.velocity);
+        EXPECT_EQ(app.Text(QuarterField), error.quarter);
+    }
+}
+
+TEST(WavelengthPage, AnEmptyVelocityFactorIsRefilledEvenWhenNoLengthIsGiven)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Wavelength");
+    app.SetText(VelocityField, "");
+    app.PressOK();
+    ErrorBox box;
+    ASSERT_TRUE(app.FindErrorBox(box));
+    EXPECT_EQ(box.text, "Frequency value missing");
+    EXPECT_EQ(app.Text(VelocityField), "1.0");
+    app.Dismiss(box);
+    EXPECT_EQ(app.FocusId(), FrequencyField);
+}
+
+}  // namespace
