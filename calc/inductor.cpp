@@ -41,18 +41,6 @@ static void CreateAirInductorPage(const Page &page)
     FocusControl(page, TurnsField);
 }
 
-// On this page an empty field is an error, never a zero.
-static bool ReadGiven(const Page &page, int id, const char *missing, const char *invalid, float &entered)
-{
-    FieldReadResult read = ReadNumberField(page, id);
-    if (read.kind != FieldKind::Value) {
-        ReportInputError(page, Title, read.kind == FieldKind::Empty ? missing : invalid, id);
-        return false;
-    }
-    entered = read.value;
-    return true;
-}
-
 int ComputeAirInductor(const Page &page)
 {
     Quantity target = IsButtonChecked(page, LengthButton) ? Length
@@ -67,15 +55,17 @@ int ComputeAirInductor(const Page &page)
 
     float turns = 0, inductance = 0, diameter = 0, length = 0;
     if (target != Turns &&
-        !ReadGiven(page, TurnsField, "Turns value missing", "Invalid turns value entered", turns))
+        !ReadGivenField(page, TurnsField, Title, "Turns value missing", "Invalid turns value entered", turns))
         return 0;
     if (target != Inductance &&
-        !ReadGiven(page, InductanceField, "Inductance value missing", "Invalid inductance value entered", inductance))
+        !ReadGivenField(page, InductanceField, Title,
+                        "Inductance value missing", "Invalid inductance value entered", inductance))
         return 0;
-    if (!ReadGiven(page, DiameterField, "Diameter value missing", "Invalid diameter value entered", diameter))
+    if (!ReadGivenField(page, DiameterField, Title,
+                        "Diameter value missing", "Invalid diameter value entered", diameter))
         return 0;
     if (target != Length &&
-        !ReadGiven(page, LengthField, "Length value missing", "Invalid length value entered", length))
+        !ReadGivenField(page, LengthField, Title, "Length value missing", "Invalid length value entered", length))
         return 0;
 
     double n = turns;

@@ -19,6 +19,19 @@ FieldReadResult ReadNumberField(const Page &page, int id)
     return result;
 }
 
+bool ReadGivenField(const Page &page, int id, const char *title, const char *missing, const char *invalid,
+                    float &value)
+{
+    FieldReadResult read = ReadNumberField(page, id);
+    const char *message = read.kind == FieldKind::Invalid ? invalid : read.kind == FieldKind::Empty ? missing : nullptr;
+    if (message) {
+        ReportInputError(page, title, message, id);
+        return false;
+    }
+    value = read.value;
+    return true;
+}
+
 int ReadUnitSelector(const Page &page, int id)
 {
     return GetUnitSelection(page, id);

@@ -53,6 +53,13 @@ struct FieldReadResult {
 
 FieldReadResult ReadNumberField(const Page &page, int id);
 
+// Reads one given quantity for a computation and gives false when the
+// computation must end after the page's message, focus on the field. With no
+// message for a missing value (nullptr), an empty field reads as 0 and the
+// caller's own checks decide.
+bool ReadGivenField(const Page &page, int id, const char *title, const char *missing, const char *invalid,
+                    float &value);
+
 // The selection index of a unit drop-down, -1 when nothing is selected.
 int ReadUnitSelector(const Page &page, int id);
 

@@ -83,18 +83,6 @@ static void CreateReactancePage(const Page &page, const ReactanceKind &kind)
     FocusControl(page, FrequencyField);
 }
 
-// Reads one given quantity: an empty field counts as 0, checked later.
-static bool ReadGiven(const Page &page, int id, const char *invalid, float &entered)
-{
-    FieldReadResult read = ReadNumberField(page, id);
-    if (read.kind == FieldKind::Invalid) {
-        ReportInputError(page, Title, invalid, id);
-        return false;
-    }
-    entered = read.value;
-    return true;
-}
-
 static int ComputeReactance(const Page &page, const ReactanceKind &kind)
 {
     Quantity target = IsButtonChecked(page, FrequencyButton) ? Frequency
@@ -108,11 +96,13 @@ static int ComputeReactance(const Page &page, const ReactanceKind &kind)
         return 0;
 
     float reactance = 0, second = 0, frequency = 0;
-    if (target != Reactance && !ReadGiven(page, ReactanceField, "Invalid reactance value entered", reactance))
+    if (target != Reactance &&
+        !ReadGivenField(page, ReactanceField, Title, nullptr, "Invalid reactance value entered", reactance))
         return 0;
-    if (target != Second && !ReadGiven(page, SecondField, kind.invalidValue, second))
+    if (target != Second && !ReadGivenField(page, SecondField, Title, nullptr, kind.invalidValue, second))
         return 0;
-    if (target != Frequency && !ReadGiven(page, FrequencyField, "Invalid frequency value entered", frequency))
+    if (target != Frequency &&
+        !ReadGivenField(page, FrequencyField, Title, nullptr, "Invalid frequency value entered", frequency))
         return 0;
 
     if (target != Second && second == 0) {

@@ -41,18 +41,6 @@ static void CreateResonancePage(const Page &page)
     FocusControl(page, FrequencyField);
 }
 
-// Reads one given quantity: an empty field counts as 0, checked later.
-static bool ReadGiven(const Page &page, int id, const char *invalid, float &entered)
-{
-    FieldReadResult read = ReadNumberField(page, id);
-    if (read.kind == FieldKind::Invalid) {
-        ReportInputError(page, Title, invalid, id);
-        return false;
-    }
-    entered = read.value;
-    return true;
-}
-
 int ComputeResonance(const Page &page)
 {
     Quantity target = IsButtonChecked(page, FrequencyButton) ? Frequency
@@ -66,11 +54,14 @@ int ComputeResonance(const Page &page)
         return 0;
 
     float inductance = 0, capacitance = 0, frequency = 0;
-    if (target != Inductance && !ReadGiven(page, InductanceField, "Invalid inductance value entered", inductance))
+    if (target != Inductance &&
+        !ReadGivenField(page, InductanceField, Title, nullptr, "Invalid inductance value entered", inductance))
         return 0;
-    if (target != Capacitance && !ReadGiven(page, CapacitanceField, "Invalid capacitance value entered", capacitance))
+    if (target != Capacitance &&
+        !ReadGivenField(page, CapacitanceField, Title, nullptr, "Invalid capacitance value entered", capacitance))
         return 0;
-    if (target != Frequency && !ReadGiven(page, FrequencyField, "Invalid frequency value entered", frequency))
+    if (target != Frequency &&
+        !ReadGivenField(page, FrequencyField, Title, nullptr, "Invalid frequency value entered", frequency))
         return 0;
 
     if (target != Capacitance && capacitance == 0) {

@@ -27,17 +27,6 @@ static void CreateThermistorPage(const Page &page)
     FocusControl(page, R25Field);
 }
 
-static bool ReadGiven(const Page &page, int id, const char *missing, const char *invalid, float &entered)
-{
-    FieldReadResult read = ReadNumberField(page, id);
-    if (read.kind != FieldKind::Value) {
-        ReportInputError(page, Title, read.kind == FieldKind::Empty ? missing : invalid, id);
-        return false;
-    }
-    entered = read.value;
-    return true;
-}
-
 int ComputeThermistor(const Page &page)
 {
     Quantity target = IsButtonChecked(page, BetaButton)          ? Beta
@@ -45,15 +34,17 @@ int ComputeThermistor(const Page &page)
                                                                  : Resistance;
 
     float r25 = 0, temperature = 0, resistance = 0, beta = 0;
-    if (!ReadGiven(page, R25Field, "Resistance at T0 missing", "Invalid Resistance at T0 entered", r25))
+    if (!ReadGivenField(page, R25Field, Title, "Resistance at T0 missing", "Invalid Resistance at T0 entered", r25))
         return 0;
     if (target != Temperature &&
-        !ReadGiven(page, TemperatureField, "Temperature value missing", "Invalid temperature entered", temperature))
+        !ReadGivenField(page, TemperatureField, Title,
+                        "Temperature value missing", "Invalid temperature entered", temperature))
         return 0;
     if (target != Resistance &&
-        !ReadGiven(page, ResistanceField, "Resistance value missing", "Invalid resistance value entered", resistance))
+        !ReadGivenField(page, ResistanceField, Title,
+                        "Resistance value missing", "Invalid resistance value entered", resistance))
         return 0;
-    if (target != Beta && !ReadGiven(page, BetaField, "B value missing", "Invalid B value entered", beta))
+    if (target != Beta && !ReadGivenField(page, BetaField, Title, "B value missing", "Invalid B value entered", beta))
         return 0;
 
     double t = temperature, r = resistance, r0 = r25;

@@ -30,17 +30,6 @@ static void CreateToroidPage(const Page &page)
     FocusControl(page, TurnsField);
 }
 
-static bool ReadGiven(const Page &page, int id, const char *missing, const char *invalid, float &entered)
-{
-    FieldReadResult read = ReadNumberField(page, id);
-    if (read.kind != FieldKind::Value) {
-        ReportInputError(page, Title, read.kind == FieldKind::Empty ? missing : invalid, id);
-        return false;
-    }
-    entered = read.value;
-    return true;
-}
-
 int ComputeToroid(const Page &page)
 {
     Quantity target = IsButtonChecked(page, AlButton) ? Al : IsButtonChecked(page, TurnsButton) ? Turns : Inductance;
@@ -51,12 +40,13 @@ int ComputeToroid(const Page &page)
 
     float turns = 0, inductance = 0, al = 0;
     if (target != Turns &&
-        !ReadGiven(page, TurnsField, "Turns value missing", "Invalid turns value entered", turns))
+        !ReadGivenField(page, TurnsField, Title, "Turns value missing", "Invalid turns value entered", turns))
         return 0;
     if (target != Inductance &&
-        !ReadGiven(page, InductanceField, "Inductance value missing", "Invalid inductance value entered", inductance))
+        !ReadGivenField(page, InductanceField, Title,
+                        "Inductance value missing", "Invalid inductance value entered", inductance))
         return 0;
-    if (target != Al && !ReadGiven(page, AlField, "AL value missing", "Invalid AL value entered", al))
+    if (target != Al && !ReadGivenField(page, AlField, Title, "AL value missing", "Invalid AL value entered", al))
         return 0;
 
     double n = turns;
