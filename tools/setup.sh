@@ -3,7 +3,7 @@
 # nothing when it is all there already. Installing needs root or sudo.
 set -euo pipefail
 
-packages=(cmake make g++ googletest
+packages=(cmake make g++ googletest python3
           g++-mingw-w64-i686-posix binutils-mingw-w64-i686
           wine wine32:i386 fonts-wine xvfb imagemagick
           clang-14 libclang-rt-14-dev)
