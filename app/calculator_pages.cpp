@@ -1,5 +1,8 @@
 // The calculator pages on Win32: the control operations as dialog calls, and
-// the one page procedure pattern every calculator page follows.
+// the one page procedure pattern every calculator page follows. Escape on a
+// page ends the program, as Cancel does on a property sheet's page: the main
+// dialog gets the IDCANCEL. EndDialog on the page would only hide it and
+// leave its tab empty.
 #include "tessaly.h"
 #include "calculators.h"
 
@@ -53,9 +56,12 @@ static void Win32ShowErrorBox(PageWindow page, const char *title, const char *te
     MessageBoxA(WindowOf(page), text, title, MB_ICONERROR);
 }
 
+// A tab change while an error box is up destroys the page with its box;
+// SetFocus(null) would then take the focus from the new page.
 static void Win32FocusControl(PageWindow page, int id)
 {
-    SetFocus(GetDlgItem(WindowOf(page), id));
+    if (HWND control = GetDlgItem(WindowOf(page), id))
+        SetFocus(control);
 }
 
 static const PageControls Win32PageControls = {
@@ -73,8 +79,8 @@ static INT_PTR CalculatorPageProc(const CalculatorPage &calculator, HWND window,
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK)
             calculator.Compute(page);
-        else if (LOWORD(wParam) == IDCANCEL)
-            EndDialog(window, 0);
+        else if (LOWORD(wParam) == IDCANCEL)  // Escape
+            SendMessageA(GetWindow(window, GW_OWNER), WM_COMMAND, IDCANCEL, 0);
         return 1;
     }
     return 0;

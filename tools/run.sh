@@ -6,13 +6,15 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 source tools/build.sh
 build_win32 --target tessaly
-source tools/wine-env.sh
 
 if [ -n "${DISPLAY:-}" ]; then
+    export TESSALY_WINEPREFIX=${TESSALY_WINEPREFIX:-$PWD/build/wine-desktop} TESSALY_WINE_MANAGED=1
+    source tools/wine-env.sh
     ensure_prefix
     exec wine build/win32/tessaly.exe
 fi
 
+source tools/wine-env.sh
 echo "tessaly: there is no display (DISPLAY is not set), so Tessaly runs in a private Xvfb."
 ensure_display
 trap stop_private_display EXIT

@@ -37,14 +37,17 @@ stop_private_display() {
 }
 
 # Without a window manager Wine would wait 2 s for one at every new window,
-# and a crash would leave a dialog up and hang the run.
+# and a crash would leave a dialog up and hang the run. A prefix for a
+# desktop with a window manager (TESSALY_WINE_MANAGED=1) leaves the windows
+# to it: unmanaged, an owner clicked on could cover the page it owns.
 ensure_prefix() {
     mkdir -p "$(dirname "$WINEPREFIX")"
     (
         flock 9
         [ -f "$WINEPREFIX/.tessaly-ready" ] && exit 0
         wineboot -i >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        [ "${TESSALY_WINE_MANAGED:-0}" = 1 ] ||
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
         wineserver -w
         touch "$WINEPREFIX/.tessaly-ready"

@@ -334,3 +334,70 @@ DWORD Tessaly::WaitForExit(DWORD milliseconds)
     GetExitCodeProcess(process_.hProcess, &code);
     return code;
 }
+
+// Keys of the extended keyboard carry the extended-key flag, as a keyboard sends them.
+static bool IsExtendedKey(WORD key)
+{
+    switch (key) {
+    case VK_PRIOR: case VK_NEXT: case VK_END: case VK_HOME:
+    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+    case VK_INSERT: case VK_DELETE:
+        return true;
+    }
+    return false;
+}
+
+void Tessaly::Key(WORD key)
+{
+    HWND target = Focus();
+    if (!target)
+        target = main_;
+    LPARAM data = 1 | (MapVirtualKeyA(key, MAPVK_VK_TO_VSC) << 16) | (IsExtendedKey(key) ? 1 << 24 : 0);
+    PostMessageA(target, WM_KEYDOWN, key, data);
+    PostMessageA(target, WM_KEYUP, key, data | 0xC0000000);
+    Sleep(100);
+    Settle();
+}
+
+static INPUT KeyInput(WORD key, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(key) ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+void Tessaly::Chord(std::initializer_list<WORD> modifiers, WORD key)
+{
+    HWND focus = Focus();
+    SetForegroundWindow(focus ? GetAncestor(focus, GA_ROOT) : main_);
+    Settle();
+    std::vector<INPUT> inputs;
+    for (WORD modifier : modifiers)
+        inputs.push_back(KeyInput(modifier, false));
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
+    for (auto modifier = modifiers.end(); modifier != modifiers.begin();)
+        inputs.push_back(KeyInput(*--modifier, true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(100);
+    Settle();
+}
+
+void Tessaly::MouseClick(POINT screen)
+{
+    INPUT inputs[3] = {};
+    for (INPUT &input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+        input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    }
+    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    SendInput(3, inputs, sizeof(INPUT));
+    Sleep(100);
+    Settle();
+}

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ public:
 
     HWND Focus();
     int FocusId();  // the focused control's id, 0 when none
+
+    // Keys as a keyboard gives them, to the window that has the focus. Key
+    // posts WM_KEYDOWN and WM_KEYUP: the program's TranslateMessage makes the
+    // WM_CHAR. Chord holds the modifiers down around the key with real input
+    // (SendInput), which GetKeyState sees; the focus's window is brought to
+    // the front first, as input goes to the foreground window.
+    void Key(WORD key);
+    void Chord(std::initializer_list<WORD> modifiers, WORD key);
+    void MouseClick(POINT screen);  // real input: moves the pointer there and clicks
 
     void Settle();  // returns once the program has handled what was sent or posted
     bool Running();

@@ -45,6 +45,12 @@ TEST(MainWindow, StartsCentredWithTabsInReverseTableOrderAndAboutSelected)
 
     ASSERT_EQ(app.Pages().size(), 1u);
     ExpectPlacedOverTabs(app);
+
+    // The page lies above its owner, where it can be seen.
+    HWND above = GetTopWindow(nullptr);
+    while (above && above != app.Page() && above != app.Main())
+        above = GetWindow(above, GW_HWNDNEXT);
+    EXPECT_EQ(above, app.Page());
 }
 
 TEST(MainWindow, EveryTabCreatesItsOwnPageAndDestroysTheLastOne)

@@ -1,0 +1,373 @@
+// The keyboard in the real window: moving through a page, Enter and Escape,
+// the radio buttons, the tab shortcuts, and where the focus goes after a tab
+// change.
+#include "driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PageKeys {
+    const char *tab;
+    int stops[10];  // from the first field on, zero-ended; Tab wraps from the last to the first
+};
+
+// The tab stops in template order, the checked "Computing" radio button
+// included, starting from the field the page focuses at creation.
+static const PageKeys Pages[] = {
+//   tab                      tab stops
+    {"&Resonance",            {1004, 1005, 1006, 1007, 1008, 1009, IDOK, 1001}},
+    {"&Capacitive Reactance", {1009, 1010, 1011, 1012, 1013, 1014, IDOK, 1006}},
+    {"&Inductive Reactance",  {1009, 1010, 1011, 1012, 1013, 1014, IDOK, 1006}},
+    {"&Wavelength",           {1024, 1025, 1023, 1019, 1026, 1027, 1020, IDOK}},
+    {"In&ductors (Air)",      {1029, 1030, 1031, 1027, 1028, 1032, 1033, IDOK, 1026}},
+    {"&Toroids",              {1029, 1032, 1033, IDOK, 1025, 1034}},
+    {"T&hermistors",          {1043, 1038, 1041, 1039, IDOK, 1036}},
+};
+
+static int FirstField(const std::string &tab)
+{
+    for (const PageKeys &page : Pages)
+        if (tab == page.tab)
+            return page.stops[0];
+    return 0;  // the About page has none
+}
+
+static bool FocusIsInThePage(Tessaly &app)
+{
+    HWND focus = app.Focus();
+    return focus && app.Page() && GetAncestor(focus, GA_ROOT) == app.Page();
+}
+
+// The selected tab's page is shown with the focus in its first field (the
+// About page, which has none, holds the focus itself).
+static void ExpectShownWithFocus(Tessaly &app, const std::string &tab)
+{
+    EXPECT_EQ(app.SelectedTab(), app.TabPosition(tab));
+    ASSERT_EQ(app.Pages().size(), 1u);
+    EXPECT_TRUE(FocusIsInThePage(app));
+    if (int field = FirstField(tab)) {
+        EXPECT_EQ(app.FocusId(), field);
+    }
+}
+
+enum { FrequencyButton = 1001, InductanceButton = 1002, CapacitanceButton = 1003 };
+enum { FrequencyField = 1004, InductanceField = 1006, CapacitanceField = 1008 };
+
+TEST(Keyboard, TabAndShiftTabWalkEachPageInTemplateOrder)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    for (const PageKeys &page : Pages) {
+        SCOPED_TRACE(page.tab);
+        app.SelectTab(page.tab);
+        int count = 0;
+        while (page.stops[count])
+            count++;
+        EXPECT_EQ(app.FocusId(), page.stops[0]);
+        for (int i = 1; i <= count; i++) {
+            app.Key(VK_TAB);
+            EXPECT_EQ(app.FocusId(), page.stops[i % count]) << "Tab " << i;
+        }
+        for (int i = count - 1; i >= 0; i--) {
+            app.Chord({VK_SHIFT}, VK_TAB);
+            EXPECT_EQ(app.FocusId(), page.stops[i]) << "Shift+Tab to stop " << i;
+        }
+    }
+}
+
+struct Arrow {
+    WORD key;
+    int reached;
+};
+
+// From the checked "Frequency" button: the arrows go round the three buttons
+// only, never on to the group boxes or fields of the page.
+static const Arrow Arrows[] = {
+//   key       reached and checked
+    {VK_DOWN,  InductanceButton},
+    {VK_DOWN,  CapacitanceButton},
+    {VK_DOWN,  FrequencyButton},
+    {VK_UP,    CapacitanceButton},
+    {VK_UP,    InductanceButton},
+    {VK_RIGHT, CapacitanceButton},
+    {VK_RIGHT, FrequencyButton},
+    {VK_LEFT,  CapacitanceButton},
+    {VK_LEFT,  InductanceButton},
+};
+
+TEST(Keyboard, ArrowKeysMoveTheChoiceAmongTheRadioButtonsAlone)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Resonance");
+    app.SetText(InductanceField, "10");
+    app.SetText(CapacitanceField, "100");
+    app.Chord({VK_SHIFT}, VK_TAB);
+    ASSERT_EQ(app.FocusId(), FrequencyButton);
+    for (const Arrow &arrow : Arrows) {
+        SCOPED_TRACE(arrow.reached);
+        app.Key(arrow.key);
+        EXPECT_EQ(app.FocusId(), arrow.reached);
+        for (int button : {FrequencyButton, InductanceButton, CapacitanceButton})
+            EXPECT_EQ(app.Checked(button), button == arrow.reached) << button;
+    }
+    // The newly checked button is now the group's tab stop.
+    app.Key(VK_TAB);
+    EXPECT_EQ(app.FocusId(), FrequencyField);
+    app.Chord({VK_SHIFT}, VK_TAB);
+    EXPECT_EQ(app.FocusId(), InductanceButton);
+    // Choosing computes nothing.
+    ErrorBox box;
+    EXPECT_FALSE(app.FindErrorBox(box)) << box.text;
+    EXPECT_EQ(app.Text(FrequencyField), "");
+    EXPECT_EQ(app.Text(InductanceField), "10");
+}
+
+TEST(Keyboard, EnterComputesFromEveryControlOfThePage)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Resonance");
+    app.Key(VK_TAB);
+    app.Key(VK_TAB);
+    app.Type(InductanceField, "10");
+    app.Key(VK_TAB);
+    app.Key(VK_TAB);
+    app.Type(CapacitanceField, "100");
+    ASSERT_EQ(app.Text(InductanceField), "10");
+    ASSERT_EQ(app.Text(CapacitanceField), "100");
+    // After each computation the focus is in the capacitance field: k Tabs
+    // from there reach every stop of the page in turn.
+    for (int tabs = 0; tabs < 8; tabs++) {
+        app.SetText(FrequencyField, "");
+        for (int i = 0; i < tabs; i++)
+            app.Key(VK_TAB);
+        SCOPED_TRACE(app.FocusId());
+        app.Key(VK_RETURN);
+        ErrorBox box;
+        EXPECT_FALSE(app.FindErrorBox(box)) << box.text;
+        EXPECT_EQ(app.Text(FrequencyField), "5033.069824");
+        EXPECT_EQ(app.FocusId(), CapacitanceField);
+    }
+}
+
+TEST(Keyboard, EnterOnTheErrorBoxReturnsTheFocusToTheFieldItNames)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Resonance");
+    struct {
+        const char *capacitance;
+        const char *message;
+        int focus;
+    } const errors[] = {
+    //   capacitance  message                          focus
+        {"",          "Capacitance value is missing", CapacitanceField},
+        {"100",       "Inductance value is missing",  InductanceField},
+    };
+    for (const auto &error : errors) {
+        SCOPED_TRACE(error.message);
+        app.SetText(CapacitanceField, error.capacitance);
+        ASSERT_EQ(app.FocusId(), FrequencyField);
+        app.Key(VK_RETURN);
+        ErrorBox box;
+        ASSERT_TRUE(app.FindErrorBox(box));
+        EXPECT_EQ(box.text, error.message);
+        app.Key(VK_RETURN);  // the box's OK has the focus
+        EXPECT_FALSE(IsWindow(box.window));
+        EXPECT_EQ(app.FocusId(), error.focus);
+        app.Chord({VK_SHIFT}, VK_TAB);
+        while (app.FocusId() != FrequencyField)
+            app.Chord({VK_SHIFT}, VK_TAB);
+    }
+}
+
+TEST(Keyboard, EnterInTheMainWindowDoesNothingButPressesAFocusedEndProgram)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    HWND about = app.Page();
+    // At start the About page has the focus, as any page has after its tab is chosen.
+    ASSERT_EQ(GetAncestor(app.Focus(), GA_ROOT), about);
+    app.Key(VK_RETURN);
+    EXPECT_TRUE(app.Running());
+    EXPECT_EQ(app.Page(), about);
+
+    RECT tab = app.TabRect(app.SelectedTab());
+    app.MouseClick({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+    ASSERT_EQ(app.FocusId(), 1029);
+    app.Key(VK_RETURN);
+    EXPECT_TRUE(app.Running());
+    EXPECT_EQ(app.Page(), about);
+    app.Key(VK_TAB);
+    ASSERT_EQ(app.FocusId(), IDCANCEL);
+    app.Key(VK_RETURN);  // a focused button takes Enter
+    EXPECT_EQ(app.WaitForExit(), 0u);
+}
+
+struct Escape {
+    const char *tab;
+    int tabs;  // Tab presses before Escape: into a drop-down, onto OK...
+};
+
+static const Escape Escapes[] = {
+//   tab                      tabs
+    {"&About Tessaly",        0},
+    {"&Resonance",            0},
+    {"&Resonance",            1},
+    {"&Resonance",            6},
+    {"&Resonance",            7},
+    {"&Capacitive Reactance", 0},
+    {"&Inductive Reactance",  0},
+    {"&Wavelength",           0},
+    {"In&ductors (Air)",      0},
+    {"&Toroids",              0},
+    {"T&hermistors",          0},
+};
+
+TEST(Keyboard, EscapeOnAPageEndsTheProgramWithExitCodeZero)
+{
+    for (const Escape &escape : Escapes) {
+        SCOPED_TRACE(std::string(escape.tab) + " after " + std::to_string(escape.tabs) + " Tabs");
+        Tessaly app;
+        ASSERT_TRUE(app.Started());
+        app.SelectTab("&Resonance");
+        app.SelectTab(escape.tab);
+        for (int i = 0; i < escape.tabs; i++)
+            app.Key(VK_TAB);
+        ASSERT_TRUE(FocusIsInThePage(app));
+        app.Key(VK_ESCAPE);
+        EXPECT_EQ(app.WaitForExit(), 0u);
+    }
+}
+
+struct Letter {
+    char letter;
+    const char *tab;
+};
+
+// From the About tab, where the main window has the first focus, then from
+// each page in turn; the last letter is the tab already selected.
+static const Letter Letters[] = {
+//   letter  tab reached
+    {'R',    "&Resonance"},
+    {'H',    "T&hermistors"},
+    {'T',    "&Toroids"},
+    {'D',    "In&ductors (Air)"},
+    {'W',    "&Wavelength"},
+    {'I',    "&Inductive Reactance"},
+    {'C',    "&Capacitive Reactance"},
+    {'A',    "&About Tessaly"},
+    {'R',    "&Resonance"},
+    {'R',    "&Resonance"},
+};
+
+TEST(Keyboard, AltAndTheUnderlinedLetterOfATabSelectsIt)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    for (const Letter &letter : Letters) {
+        SCOPED_TRACE(letter.tab);
+        HWND page = app.Page();
+        bool selected = app.SelectedTab() == app.TabPosition(letter.tab);
+        if (selected)
+            app.SetText(InductanceField, "10");
+        app.Chord({VK_MENU}, letter.letter);
+        ExpectShownWithFocus(app, letter.tab);
+        if (selected) {  // as a click on the selected tab: nothing changes
+            EXPECT_EQ(app.Page(), page);
+            EXPECT_EQ(app.Text(InductanceField), "10");
+        } else {
+            EXPECT_FALSE(IsWindow(page));
+        }
+    }
+}
+
+TEST(Keyboard, AltAndTheUnderlinedLetterOfAPageButtonPressesIt)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Resonance");
+    app.SetText(InductanceField, "10");
+    app.SetText(CapacitanceField, "100");
+    app.Chord({VK_MENU}, 'O');
+    EXPECT_EQ(app.SelectedTab(), app.TabPosition("&Resonance"));
+    EXPECT_EQ(app.Text(FrequencyField), "5033.069824");
+    EXPECT_EQ(app.FocusId(), CapacitanceField);
+}
+
+struct Stepper {
+    std::initializer_list<WORD> modifiers;
+    WORD key;
+    int step;
+    const char *name;
+};
+
+static const Stepper Steppers[] = {
+//   modifiers               key       step  name
+    {{VK_CONTROL},           VK_TAB,   +1,   "Ctrl+Tab"},
+    {{VK_CONTROL, VK_SHIFT}, VK_TAB,   -1,   "Ctrl+Shift+Tab"},
+    {{VK_CONTROL},           VK_NEXT,  +1,   "Ctrl+PgDn"},
+    {{VK_CONTROL},           VK_PRIOR, -1,   "Ctrl+PgUp"},
+};
+
+// Nine steps from the About tab, the last position: the first one from the
+// main window, each way round the tabs and past the wrap.
+TEST(Keyboard, CtrlTabAndCtrlPageKeysStepThroughTheTabsWrappingRound)
+{
+    for (const Stepper &stepper : Steppers) {
+        SCOPED_TRACE(stepper.name);
+        Tessaly app;
+        ASSERT_TRUE(app.Started());
+        std::vector<std::string> labels = app.TabLabels();
+        ASSERT_EQ(labels.size(), 8u);
+        int position = 7;
+        for (int i = 0; i < 9; i++) {
+            position = (position + stepper.step + 8) % 8;
+            SCOPED_TRACE(labels[position]);
+            app.Chord(stepper.modifiers, stepper.key);
+            ExpectShownWithFocus(app, labels[position]);
+        }
+    }
+}
+
+// By posted clicks and by real ones, from the About page, from the main
+// window and from a calculator.
+TEST(Keyboard, AfterAClickOnATabTheFocusIsInTheNewPagesFirstField)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    std::vector<std::string> labels = app.TabLabels();
+    ASSERT_EQ(labels.size(), 8u);
+    for (int position : {6, 0, 1, 2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(labels[position]);
+        app.ClickTab(position);
+        ExpectShownWithFocus(app, labels[position]);
+    }
+    for (int position : {6, 3, 7, 5}) {
+        SCOPED_TRACE(labels[position] + ", real click");
+        RECT tab = app.TabRect(position);
+        app.MouseClick({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+        ExpectShownWithFocus(app, labels[position]);
+    }
+}
+
+// The box goes with its page; the interrupted computation must not take the
+// focus from the new page.
+TEST(Keyboard, ATabChangeWhileAnErrorBoxIsUpLeavesTheFocusInTheNewPage)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Resonance");
+    app.Key(VK_RETURN);
+    ErrorBox box;
+    ASSERT_TRUE(app.FindErrorBox(box));
+    app.ClickTab(app.TabPosition("&About Tessaly"));
+    EXPECT_FALSE(IsWindow(box.window));
+    ExpectShownWithFocus(app, "&About Tessaly");
+    app.Key(VK_ESCAPE);
+    EXPECT_EQ(app.WaitForExit(), 0u);
+}
+
+}  // namespace
