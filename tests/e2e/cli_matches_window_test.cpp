@@ -1,0 +1,317 @@
+// tessaly-calc.exe and the real window, given the same inputs, show the same
+// texts: the results with their units, and the messages of input errors.
+#include "driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    DWORD status;
+    std::string out;
+    std::string err;
+};
+
+std::string ProgramPath()
+{
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string text(path, length);
+    return text.substr(0, text.find_last_of("\\/") + 1) + "tessaly-calc.exe";
+}
+
+// An argument as the C runtime splits a command line: backslashes are
+// literal except before a quote.
+std::string Quoted(const std::string &argument)
+{
+    std::string quoted = "\"";
+    size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            backslashes++;
+            continue;
+        }
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, '\\');
+    return quoted + "\"";
+}
+
+std::string ReadAll(HANDLE pipe)
+{
+    std::string text;
+    char buffer[4096];
+    DWORD got;
+    while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        text.append(buffer, got);
+    CloseHandle(pipe);
+    // a console program's text mode ends its lines with CR LF
+    std::string lines;
+    for (char c : text)
+        if (c != '\r')
+            lines += c;
+    return lines;
+}
+
+Outcome RunCalc(const std::vector<std::string> &arguments)
+{
+    Outcome outcome = {DWORD(-1), "", ""};
+    std::string path = ProgramPath();
+    std::string commandLine = Quoted(path);
+    for (const std::string &argument : arguments)
+        commandLine += " " + Quoted(argument);
+
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE outRead, outWrite, errRead, errWrite;
+    if (!CreatePipe(&outRead, &outWrite, &inherit, 0))
+        return outcome;
+    if (!CreatePipe(&errRead, &errWrite, &inherit, 0)) {
+        CloseHandle(outRead);
+        CloseHandle(outWrite);
+        return outcome;
+    }
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION process = {};
+    BOOL started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                  &startup, &process);
+    // Only the child may hold the write ends, or the reads never see the end.
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+    if (!started) {
+        CloseHandle(outRead);
+        CloseHandle(errRead);
+        return outcome;
+    }
+    outcome.out = ReadAll(outRead);
+    outcome.err = ReadAll(errRead);
+    WaitForSingleObject(process.hProcess, 10000);
+    GetExitCodeProcess(process.hProcess, &outcome.status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return outcome;
+}
+
+// One option given to both: a field's text, or a unit by its list text.
+struct Setting {
+    const char *option;
+    int control;
+    bool unit;
+    const char *value;
+};
+
+// A field the page writes, as tessaly-calc names and prints it.
+struct Shown {
+    const char *name;
+    int field;
+    int unitControl;  // 0 for a field without units
+};
+
+struct Case {
+    const char *tab;
+    const char *command;
+    const char *compute;  // nullptr: the page's default
+    int radio;
+    std::vector<Setting> settings;
+    std::vector<Shown> shown;  // empty: an input error is expected
+};
+
+//                                  name               field  unit drop-down
+const Shown ResonanceFrequency =    {"frequency",       1004,  1005};
+const Shown ResonanceInductance =   {"inductance",      1006,  1007};
+const Shown ResonanceCapacitance =  {"capacitance",     1008,  1009};
+const Shown ReactanceFrequency =    {"frequency",       1009,  1010};
+const Shown ReactanceCapacitance =  {"capacitance",     1011,  1012};
+const Shown ReactanceInductance =   {"inductance",      1011,  1012};
+const Shown Reactance =             {"reactance",       1013,  1014};
+const Shown WaveFrequency =         {"frequency",       1024,  1025};
+const Shown VelocityFactor =        {"velocity-factor", 1023,  0};
+const Shown QuarterWave =           {"quarter-wave",    1019,  1020};
+const Shown HalfWave =              {"half-wave",       1026,  1020};
+const Shown FullWave =              {"full-wave",       1027,  1020};
+const Shown CoilTurns =             {"turns",           1029,  0};
+const Shown CoilLength =            {"length",          1030,  1031};
+const Shown CoilInductance =        {"inductance",      1032,  1033};
+const Shown ToroidTurns =           {"turns",           1029,  0};
+const Shown ToroidInductance =      {"inductance",      1032,  1033};
+const Shown ToroidAl =              {"al",              1034,  0};
+const Shown ThermistorResistance =  {"resistance",      1039,  0};
+const Shown ThermistorTemperature = {"temperature",     1041,  0};
+const Shown ThermistorBeta =        {"beta",            1038,  0};
+
+// Each case: the tab and the command, the --compute choice and its button
+// (none: the default), the options with the controls they set (a field's
+// text, or a unit by its text), and the fields compared (none: an input error).
+const std::vector<Case> &Cases()
+{
+    static const std::vector<Case> cases = {
+        {"&Resonance", "resonance", nullptr, 0,
+         {{"--inductance", 1006, false, "10"}, {"--capacitance", 1008, false, "100"}},
+         {ResonanceFrequency}},
+        {"&Resonance", "resonance", nullptr, 0,
+         {{"--inductance", 1006, false, "10"}, {"--capacitance", 1008, false, "100"}, {"--frequency-unit", 1005, true, "Hz"}},
+         {ResonanceFrequency}},
+        {"&Resonance", "resonance", "inductance", 1002,
+         {{"--frequency", 1004, false, "7abc"}, {"--frequency-unit", 1005, true, "mHz"}, {"--capacitance", 1008, false, "100"},
+          {"--inductance-unit", 1007, true, "mh"}},
+         {ResonanceInductance}},
+        {"&Resonance", "resonance", "capacitance", 1003,
+         {{"--frequency", 1004, false, "7"}, {"--frequency-unit", 1005, true, "mHz"}, {"--inductance", 1006, false, "10"},
+          {"--capacitance-unit", 1009, true, "uf"}},
+         {ResonanceCapacitance}},
+        {"&Resonance", "resonance", nullptr, 0, {{"--inductance", 1006, false, "10"}}, {}},
+        {"&Resonance", "resonance", "capacitance", 1003,
+         {{"--frequency", 1004, false, "x"}, {"--inductance", 1006, false, "10"}}, {}},
+        {"&Capacitive Reactance", "capacitive-reactance", nullptr, 0,
+         {{"--frequency", 1009, false, "7"}, {"--capacitance", 1011, false, "100"}, {"--capacitance-unit", 1012, true, "pf"},
+          {"--reactance-unit", 1014, true, "kOhms"}},
+         {Reactance}},
+        {"&Capacitive Reactance", "capacitive-reactance", "frequency", 1007,
+         {{"--capacitance", 1011, false, "100"}, {"--capacitance-unit", 1012, true, "pf"}, {"--reactance", 1013, false, "50"},
+          {"--frequency-unit", 1010, true, "Hz"}},
+         {ReactanceFrequency}},
+        {"&Capacitive Reactance", "capacitive-reactance", "capacitance", 1008,
+         {{"--frequency", 1009, false, "7"}, {"--reactance", 1013, false, "50"}, {"--capacitance-unit", 1012, true, "pf"}},
+         {ReactanceCapacitance}},
+        {"&Capacitive Reactance", "capacitive-reactance", nullptr, 0, {{"--frequency", 1009, false, "7"}}, {}},
+        {"&Inductive Reactance", "inductive-reactance", nullptr, 0,
+         {{"--frequency", 1009, false, "7"}, {"--inductance", 1011, false, "10"}, {"--inductance-unit", 1012, true, "uh"}},
+         {Reactance}},
+        {"&Inductive Reactance", "inductive-reactance", "inductance", 1008,
+         {{"--frequency", 1009, false, "7"}, {"--reactance", 1013, false, "500"}},
+         {ReactanceInductance}},
+        {"&Inductive Reactance", "inductive-reactance", "frequency", 1007,
+         {{"--inductance", 1011, false, "10"}, {"--reactance", 1013, false, "0"}}, {}},
+        {"&Wavelength", "wavelength", nullptr, 0,
+         {{"--frequency", 1024, false, "7"}, {"--length-unit", 1020, true, "feet/in"}},
+         {QuarterWave, HalfWave, FullWave}},
+        {"&Wavelength", "wavelength", nullptr, 0,
+         {{"--frequency", 1024, false, "3500"}, {"--frequency-unit", 1025, true, "kHz"}, {"--velocity-factor", 1023, false, ""},
+          {"--length-unit", 1020, true, "cm"}},
+         {VelocityFactor, QuarterWave, HalfWave, FullWave}},
+        {"&Wavelength", "wavelength", nullptr, 0,
+         {{"--full-wave", 1027, false, "140' 6.86\""}, {"--length-unit", 1020, true, "feet/in"}},
+         {WaveFrequency}},
+        {"&Wavelength", "wavelength", nullptr, 0,
+         {{"--half-wave", 1026, false, "1"}, {"--length-unit", 1020, true, "inches"}, {"--frequency-unit", 1025, true, "kHz"}},
+         {WaveFrequency}},
+        {"&Wavelength", "wavelength", nullptr, 0, {{"--quarter-wave", 1019, false, " "}}, {}},
+        {"In&ductors (Air)", "air-inductor", nullptr, 0,
+         {{"--turns", 1029, false, "100"}, {"--diameter", 1027, false, "2"}, {"--diameter-unit", 1028, true, "inches"},
+          {"--length", 1030, false, "1"}, {"--length-unit", 1031, true, "inches"}},
+         {CoilInductance}},
+        {"In&ductors (Air)", "air-inductor", "turns", 1025,
+         {{"--inductance", 1032, false, "0.01"}, {"--inductance-unit", 1033, true, "mh"}, {"--diameter", 1027, false, "2.54"},
+          {"--length", 1030, false, "5.08"}},
+         {CoilTurns}},
+        {"In&ductors (Air)", "air-inductor", "length", 1024,
+         {{"--turns", 1029, false, "100"}, {"--inductance", 1032, false, "526.315796"}, {"--diameter", 1027, false, "50.8"},
+          {"--diameter-unit", 1028, true, "mm"}, {"--length-unit", 1031, true, "cm"}},
+         {CoilLength}},
+        {"In&ductors (Air)", "air-inductor", "length", 1024,
+         {{"--turns", 1029, false, "100"}, {"--inductance", 1032, false, "526"}, {"--diameter", 1027, false, ""}}, {}},
+        {"&Toroids", "toroid", nullptr, 0,
+         {{"--inductance", 1032, false, "110"}, {"--al", 1034, false, "1.1"}},
+         {ToroidTurns}},
+        {"&Toroids", "toroid", "inductance", 1026,
+         {{"--turns", 1029, false, "1000"}, {"--al", 1034, false, "1.1"}, {"--inductance-unit", 1033, true, "mh"}},
+         {ToroidInductance}},
+        {"&Toroids", "toroid", "al", 1027,
+         {{"--turns", 1029, false, "0"}, {"--inductance", 1032, false, "1.96"}},
+         {ToroidAl}},
+        {"&Toroids", "toroid", "al", 1027, {{"--turns", 1029, false, "abc"}}, {}},
+        {"T&hermistors", "thermistor", nullptr, 0,
+         {{"--r25", 1043, false, "10000"}, {"--beta", 1038, false, "3950"}, {"--temperature", 1041, false, "-40"}},
+         {ThermistorResistance}},
+        {"T&hermistors", "thermistor", "temperature", 1035,
+         {{"--r25", 1043, false, "10000"}, {"--resistance", 1039, false, "1000"}, {"--beta", 1038, false, "3950"}},
+         {ThermistorTemperature}},
+        {"T&hermistors", "thermistor", "beta", 1037,
+         {{"--r25", 1043, false, "10000"}, {"--resistance", 1039, false, "1000"}, {"--temperature", 1041, false, "100"}},
+         {ThermistorBeta}},
+        {"T&hermistors", "thermistor", "temperature", 1035, {{"--r25", 1043, false, "1e4"}}, {}},
+    };
+    return cases;
+}
+
+int UnitIndex(Tessaly &app, int control, const std::string &text)
+{
+    std::vector<std::string> texts = app.UnitTexts(control);
+    for (size_t i = 0; i < texts.size(); i++)
+        if (texts[i] == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TEST(CliMatchesWindow, SameInputsShowTheSameTexts)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    for (const Case &c : Cases()) {
+        std::vector<std::string> arguments = {c.command};
+        if (c.compute) {
+            arguments.push_back("--compute");
+            arguments.push_back(c.compute);
+        }
+        for (const Setting &setting : c.settings) {
+            arguments.push_back(setting.option);
+            arguments.push_back(setting.value);
+        }
+        std::string line;
+        for (const std::string &argument : arguments)
+            line += " " + argument;
+        SCOPED_TRACE(line);
+
+        // a fresh page, with the defaults tessaly-calc starts from
+        app.SelectTab("&About Tessaly");
+        app.SelectTab(c.tab);
+        if (c.radio)
+            app.ClickRadio(c.radio);
+        for (const Setting &setting : c.settings) {
+            if (setting.unit) {
+                int index = UnitIndex(app, setting.control, setting.value);
+                ASSERT_GE(index, 0) << setting.value;
+                app.ChooseUnit(setting.control, index);
+            } else {
+                app.SetText(setting.control, setting.value);
+            }
+        }
+        app.PressOK();
+
+        Outcome outcome = RunCalc(arguments);
+        ErrorBox box;
+        bool boxShown = app.FindErrorBox(box);
+        if (c.shown.empty()) {
+            ASSERT_TRUE(boxShown);
+            app.Dismiss(box);
+            EXPECT_EQ(outcome.status, 1u);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(outcome.err, "tessaly-calc: " + box.text + "\n");
+            continue;
+        }
+        ASSERT_FALSE(boxShown) << box.text;
+        std::string window;
+        for (const Shown &shown : c.shown) {
+            window += std::string(shown.name) + " " + app.Text(shown.field);
+            if (shown.unitControl)
+                window += " " + app.Text(shown.unitControl);
+            window += "\n";
+        }
+        EXPECT_EQ(outcome.status, 0u);
+        EXPECT_EQ(outcome.out, window);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+}  // namespace
