@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit tests natively and, cross-
-# built, under Wine; the end-to-end tests of the real window under Wine in a
+# built, under Wine; natively under the sanitizers, and the fuzz targets for a
+# minute each; the end-to-end tests of the real window under Wine in a
 # private Xvfb, so nothing appears on the user's screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,13 @@ source tools/build.sh
 
 build_native
 ctest --test-dir build/native --output-on-failure
+
+# The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then a bounded run of each fuzz target.
+cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON >/dev/null
+cmake --build build/sanitize -j"$(nproc)"
+ctest --test-dir build/sanitize --output-on-failure
+bash tools/fuzz.sh 60
 
 build_win32
 unset DISPLAY

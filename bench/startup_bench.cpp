@@ -1,0 +1,126 @@
+// Start-up: tessaly.exe from process start to its About page shown, against
+// bare_dialog.exe and bare_tabs.exe from process start to their dialog
+// shown. The programs take turns, so that all see the same machine; each
+// figure is a median.
+#include <windows.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Beside(const char *name)
+{
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string text(path, length);
+    return text.substr(0, text.find_last_of("\\/") + 1) + name;
+}
+
+struct Search {
+    DWORD processId;
+    bool page;     // Tessaly: a shown page owned by its main window
+    HWND shown;    // the window found
+    HWND closing;  // the window that ends the program
+};
+
+BOOL CALLBACK FindShown(HWND window, LPARAM parameter)
+{
+    Search *search = reinterpret_cast<Search *>(parameter);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId != search->processId || !IsWindowVisible(window))
+        return TRUE;
+    HWND owner = GetWindow(window, GW_OWNER);
+    if (search->page ? owner == nullptr : owner != nullptr)
+        return TRUE;
+    search->shown = window;
+    search->closing = search->page ? owner : window;
+    return FALSE;
+}
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
+}
+
+// Milliseconds from CreateProcess to the window shown, or -1.
+double StartOnce(const std::string &path, bool page)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string commandLine = "\"" + path + "\"";
+    LARGE_INTEGER start, shown;
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return -1;
+    Search search = {process.dwProcessId, page, nullptr, nullptr};
+    double elapsed = -1;
+    for (int i = 0; i < 20000; i++) {
+        EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
+        if (search.shown) {
+            QueryPerformanceCounter(&shown);
+            elapsed = 1000 * Seconds(start, shown);
+            break;
+        }
+        Sleep(1);
+    }
+    if (search.closing)
+        PostMessageA(search.closing, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, 5000) != WAIT_OBJECT_0)
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return elapsed;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    int runs = argc > 1 ? atoi(argv[1]) : 21;
+    struct Program {
+        const char *name;
+        bool page;
+        std::vector<double> times;
+    } programs[] = {
+        {"tessaly.exe", true, {}},
+        {"bare_dialog.exe", false, {}},
+        {"bare_tabs.exe", false, {}},
+    };
+    const int count = sizeof programs / sizeof programs[0];
+    // One start of each first: it loads the libraries and fonts into the caches.
+    for (Program &program : programs)
+        StartOnce(Beside(program.name), program.page);
+    for (int i = 0; i < runs; i++) {
+        for (int k = 0; k < count; k++) {  // a different one first each time
+            Program &program = programs[(i + k) % count];
+            double elapsed = StartOnce(Beside(program.name), program.page);
+            if (elapsed < 0) {
+                fprintf(stderr, "startup_bench: %s did not show its window\n", program.name);
+                return 1;
+            }
+            program.times.push_back(elapsed);
+        }
+    }
+    double tessaly = Median(programs[0].times), bare = Median(programs[1].times), tabs = Median(programs[2].times);
+    printf("start-up to the About page: tessaly.exe %.1f ms; bare dialog %.1f ms, ratio %.3f; "
+           "bare dialog with common controls and 8 tabs %.1f ms, ratio %.3f (medians of %d)\n",
+           tessaly, bare, tessaly / bare, tabs, tessaly / tabs, runs);
+    return 0;
+}

@@ -1,0 +1,173 @@
+// Every calculator on an in-memory page, driven by the fuzz bytes as by a
+// user: texts of any bytes and length in its fields and the text parts of its
+// drop-downs, any selection index (none, in the list, beyond it, far out),
+// any checked state of its radio buttons (none, one, several), and OK
+// pressed any number of times, so results are read back in. After each OK:
+// at most one error box, and only after an error ended the computation; no
+// text the computation wrote is over 63 characters; it wrote only fields
+// that the page computes into, and none after an error; the focus is on one
+// of the page's controls.
+#include "calculators.h"
+#include "memory_page.h"
+
+#include <limits.h>
+#include <stdint.h>
+#include <stdlib.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+const int MaxIds = 5;
+
+struct PageModel {
+    const CalculatorPage *calculator;
+    int radios[MaxIds];   // 0 ends a list
+    int fields[MaxIds];
+    int units[MaxIds];
+    int results[MaxIds];  // the fields a computation may write
+    int refill;           // a field that an input check may refill before an error, or 0
+};
+
+// The controls of each page, as its dialog template has them.
+const PageModel Pages[] = {
+//   calculator                radio buttons          edit fields                   unit drop-downs     result fields                 refill
+    {&ResonancePage,           {1001, 1002, 1003},    {1004, 1006, 1008},           {1005, 1007, 1009}, {1004, 1006, 1008},           0},
+    {&CapacitiveReactancePage, {1006, 1007, 1008},    {1009, 1011, 1013},           {1010, 1012, 1014}, {1009, 1011, 1013},           0},
+    {&InductiveReactancePage,  {1006, 1007, 1008},    {1009, 1011, 1013},           {1010, 1012, 1014}, {1009, 1011, 1013},           0},
+    {&WavelengthPage,          {},                    {1024, 1023, 1019, 1026, 1027}, {1025, 1020},     {1024, 1019, 1026, 1027},     1023},
+    {&AirInductorPage,         {1024, 1025, 1026},    {1029, 1030, 1027, 1032},     {1031, 1028, 1033}, {1029, 1030, 1032},           0},
+    {&ToroidPage,              {1025, 1026, 1027},    {1034, 1029, 1032},           {1033},             {1029, 1032, 1034},           0},
+    {&ThermistorPage,          {1035, 1036, 1037},    {1043, 1038, 1041, 1039},     {},                 {1039, 1041, 1038},           0},
+};
+const int PageCount = sizeof Pages / sizeof Pages[0];
+
+int CountOf(const int *ids)
+{
+    int n = 0;
+    while (n < MaxIds && ids[n])
+        ++n;
+    return n;
+}
+
+bool IsIn(const int *ids, int id)
+{
+    for (int i = 0; i < MaxIds && ids[i]; ++i)
+        if (ids[i] == id)
+            return true;
+    return false;
+}
+
+struct Bytes {
+    const uint8_t *data;
+    size_t size;
+    bool Empty() const { return size == 0; }
+    uint8_t Next()
+    {
+        if (!size)
+            return 0;
+        --size;
+        return *data++;
+    }
+    std::string Text(size_t length)
+    {
+        if (length > size)
+            length = size;
+        std::string text(reinterpret_cast<const char *>(data), length);
+        data += length;
+        size -= length;
+        return text;
+    }
+};
+
+// An index of each kind a drop-down can be asked to hold.
+int SelectionFrom(uint8_t b, int count)
+{
+    switch (b % 8) {
+    case 0: return -1;
+    case 1: return count;
+    case 2: return count + 1;
+    case 3: return -2;
+    case 4: return INT_MIN;
+    case 5: return INT_MAX;
+    default: return (b / 8) % (count ? count : 1);
+    }
+}
+
+void PressOK(const PageModel &model, MemoryPage &memory)
+{
+    std::map<int, std::string> before;
+    for (const auto &control : memory.controls)
+        before[control.first] = control.second.text;
+    memory.errorBoxes.clear();
+    int focus = memory.focus;
+
+    int written = model.calculator->Compute(memory.page());
+
+    size_t boxes = memory.errorBoxes.size();
+    if (boxes > 1 || (written && boxes))
+        abort();
+    for (const auto &control : memory.controls) {
+        auto old = before.find(control.first);
+        std::string oldText = old == before.end() ? std::string() : old->second;
+        if (control.second.text == oldText)
+            continue;
+        if (control.second.text.size() > FieldTextSize - 1)
+            abort();
+        bool refilled = control.first == model.refill && oldText.empty();
+        if (!refilled && (boxes || !IsIn(model.results, control.first)))
+            abort();
+    }
+    if (memory.focus != focus && !IsIn(model.fields, memory.focus) && !IsIn(model.units, memory.focus))
+        abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Bytes bytes = {data, size};
+    const PageModel &model = Pages[bytes.Next() % PageCount];
+    MemoryPage memory;
+    model.calculator->Create(memory.page());
+
+    int radios = CountOf(model.radios), fields = CountOf(model.fields), units = CountOf(model.units);
+    bool pressed = false;
+    while (!bytes.Empty()) {
+        uint8_t op = bytes.Next(), which = bytes.Next();
+        switch (op % 6) {
+        case 0: {
+            size_t length = bytes.Next();
+            length = length < 200 ? length : length * 2;
+            memory.Type(model.fields[which % fields], bytes.Text(length));
+            break;
+        }
+        case 1:
+            if (units) {
+                int id = model.units[which % units];
+                memory.Choose(id, SelectionFrom(bytes.Next(), static_cast<int>(memory.controls[id].items.size())));
+            }
+            break;
+        case 2:
+            if (units)
+                memory.Type(model.units[which % units], bytes.Text(bytes.Next()));
+            break;
+        case 3:
+            if (radios)
+                memory.Click(model.radios[which % radios]);
+            break;
+        case 4:
+            if (radios)
+                memory.controls[model.radios[which % radios]].checked = bytes.Next() & 1;
+            break;
+        default:
+            PressOK(model, memory);
+            pressed = true;
+            break;
+        }
+    }
+    if (!pressed)
+        PressOK(model, memory);
+    return 0;
+}

@@ -1,0 +1,322 @@
+// Hostile texts typed into every field of every calculator in the real
+// window, in every mode: each OK ends in one of the page's own messages or in
+// a result, the program keeps running, and no field changes but those the
+// computation writes (none after an error). One program start per page.
+#include "driver.h"
+
+#include <gtest/gtest.h>
+
+#include <ctype.h>
+
+#include <set>
+
+namespace {
+
+std::string Repeat(const std::string &piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; i++)
+        text += piece;
+    return text;
+}
+
+// Texts a field cannot hold as a number, or holds as one at the edges of what
+// a float, a field's 63 characters, a result's 63 and 32-bit whole feet take.
+const std::vector<std::string> &HostileTexts()
+{
+    static const std::vector<std::string> texts = {
+        "", " ", "\t", "abc", "-", "+", ".", "-.", "e5", ".e5", "inf", "-inf", "nan", "0x1A", "1,5",
+        "0", "-0", "0e99999", "1e", "1e-",
+        "1e99999999999999999999", "-1e99999999999999999999", "1e-99999999999999999999",
+        "1e39", "-1e39", "3.4028235e38", "1e-45", "-1e-45", "1e30", "1e-30",
+        Repeat("9", 300), "0." + Repeat("0", 300) + "1", Repeat("1234567890", 40),
+        Repeat("0", 62) + "7", Repeat("0", 63) + "7", Repeat("0", 64) + "7", Repeat(" ", 63) + "7",
+        Repeat("9", 63), Repeat("9", 64), Repeat("9", 65),
+        "\xe9\xff\x80", "7\xe9", "\xa0" "7", "-\xb7" "5", Repeat("\xff", 80),
+        "140' 6.86\"", "7\"",
+    };
+    return texts;
+}
+
+const int MaxIds = 5;
+
+// A starting state of a page: the radio button clicked (0: none on the page),
+// the length unit index of the Wavelength page (-1: the default), the texts
+// of the fields, in the page's field order, and the fields the computation
+// may write. "?" marks a field that is computed, not read.
+struct Mode {
+    int radio;
+    int lengthUnit;
+    const char *texts[MaxIds];
+    int results[MaxIds];
+};
+
+const int MaxModes = 16;
+
+struct PageCase {
+    const char *tab;
+    const char *title;
+    int fields[MaxIds];
+    int refill;  // a field that the computation may fill when it is empty, even before an error
+    Mode modes[MaxModes];
+    std::vector<std::string> messages;
+};
+
+const int LengthUnit = 1020;
+
+const PageCase Pages[] = {
+    {"&Resonance", "Resonance", {1004, 1006, 1008}, 0,
+     {
+//       radio  unit  frequency inductance capacitance   results
+        {1001,  -1,   {"?",     "7",       "7"},          {1004}},
+        {1002,  -1,   {"7",     "?",       "7"},          {1006}},
+        {1003,  -1,   {"7",     "7",       "?"},          {1008}},
+     },
+     {"Invalid frequency units entered", "Invalid capacitance units entered", "Invalid inductance units entered",
+      "Invalid inductance value entered", "Invalid capacitance value entered", "Invalid frequency value entered",
+      "Capacitance value is missing", "Frequency value is missing", "Inductance value is missing"}},
+    {"&Capacitive Reactance", "Reactance", {1009, 1011, 1013}, 0,
+     {
+//       radio  unit  frequency capacitance reactance    results
+        {1006,  -1,   {"7",     "7",        "?"},         {1013}},
+        {1007,  -1,   {"?",     "7",        "7"},         {1009}},
+        {1008,  -1,   {"7",     "?",        "7"},         {1011}},
+     },
+     {"Invalid frequency units entered", "Invalid capacitance units entered", "Invalid reactance units entered",
+      "Invalid reactance value entered", "Invalid capacitance value entered", "Invalid frequency value entered",
+      "Capacitance value missing", "Frequency value missing", "Reactance value missing"}},
+    {"&Inductive Reactance", "Reactance", {1009, 1011, 1013}, 0,
+     {
+//       radio  unit  frequency inductance reactance     results
+        {1006,  -1,   {"7",     "7",       "?"},          {1013}},
+        {1007,  -1,   {"?",     "7",       "7"},          {1009}},
+        {1008,  -1,   {"7",     "?",       "7"},          {1011}},
+     },
+     {"Invalid frequency units entered", "Invalid inductance units entered", "Invalid reactance units entered",
+      "Invalid reactance value entered", "Invalid inductance value entered", "Invalid frequency value entered",
+      "Inductance value missing", "Frequency value missing", "Reactance value missing"}},
+    {"&Wavelength", "Wavelength", {1024, 1023, 1019, 1026, 1027}, 1023,
+     {
+//       radio  unit  frequency velocity quarter half  full    results
+        {0,     0,    {"7",     "1.0",   "?",    "?",  "?"},    {1019, 1026, 1027, 1024}},
+        {0,     1,    {"7",     "1.0",   "?",    "?",  "?"},    {1019, 1026, 1027, 1024}},
+        {0,     2,    {"7",     "1.0",   "?",    "?",  "?"},    {1019, 1026, 1027, 1024}},
+        {0,     3,    {"7",     "1.0",   "?",    "?",  "?"},    {1019, 1026, 1027, 1024}},
+        {0,     0,    {"",      "1.0",   "10",   "?",  "?"},    {1024, 1019, 1026, 1027}},
+        {0,     1,    {"",      "1.0",   "10",   "?",  "?"},    {1024, 1019, 1026, 1027}},
+        {0,     2,    {"",      "1.0",   "10",   "?",  "?"},    {1024, 1019, 1026, 1027}},
+        {0,     3,    {"",      "1.0",   "10",   "?",  "?"},    {1024, 1019, 1026, 1027}},
+        {0,     0,    {"",      "1.0",   "",     "20", "?"},    {1024, 1019, 1026, 1027}},
+        {0,     0,    {"",      "1.0",   "",     "",   "40"},   {1024, 1019, 1026, 1027}},
+     },
+     {"Invalid frequency units entered", "Invalid length units entered", "Invalid frequency value entered",
+      "Invalid velocity factor entered", "Invalid length value entered (1/4 wave)",
+      "Invalid length value entered (1/2 wave)", "Invalid length value entered (full wave)",
+      "Frequency value missing"}},
+    {"In&ductors (Air)", "Inductor", {1029, 1030, 1027, 1032}, 0,
+     {
+//       radio  unit  turns length diameter inductance   results
+        {1024,  -1,   {"7",  "?",   "7",     "7"},        {1030}},
+        {1025,  -1,   {"?",  "7",   "7",     "7"},        {1029}},
+        {1026,  -1,   {"7",  "7",   "7",     "?"},        {1032}},
+     },
+     {"Invalid length units entered", "Invalid diameter units entered", "Invalid inductance units entered",
+      "Turns value missing", "Invalid turns value entered", "Inductance value missing",
+      "Invalid inductance value entered", "Diameter value missing", "Invalid diameter value entered",
+      "Length value missing", "Invalid length value entered"}},
+    {"&Toroids", "Toroid", {1034, 1029, 1032}, 0,
+     {
+//       radio  unit  AL    turns inductance   results
+        {1025,  -1,   {"7", "?",  "7"},         {1029}},
+        {1026,  -1,   {"7", "7",  "?"},         {1032}},
+        {1027,  -1,   {"?", "7",  "7"},         {1034}},
+     },
+     {"Invalid inductance units entered", "Turns value missing", "Invalid turns value entered",
+      "Inductance value missing", "Invalid inductance value entered", "AL value missing", "Invalid AL value entered"}},
+    {"T&hermistors", "Thermistor", {1043, 1038, 1041, 1039}, 0,
+     {
+//       radio  unit  R25     B       temperature resistance   results
+        {1035,  -1,   {"7",   "7",    "?",        "7"},         {1041}},
+        {1036,  -1,   {"7",   "7",    "7",        "?"},         {1039}},
+        {1037,  -1,   {"7",   "?",    "7",        "7"},         {1038}},
+     },
+     {"Resistance at T0 missing", "Invalid Resistance at T0 entered", "Temperature value missing",
+      "Invalid temperature entered", "Resistance value missing", "Invalid resistance value entered",
+      "B value missing", "Invalid B value entered"}},
+};
+
+bool IsIn(const int *ids, int id)
+{
+    for (int i = 0; i < MaxIds && ids[i]; i++)
+        if (ids[i] == id)
+            return true;
+    return false;
+}
+
+void CALLBACK Answered(HWND, UINT, ULONG_PTR done, LRESULT)
+{
+    *reinterpret_cast<bool *>(done) = true;
+}
+
+struct BoxSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK FindShownBox(HWND window, LPARAM parameter)
+{
+    BoxSearch *search = reinterpret_cast<BoxSearch *>(parameter);
+    if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) &&
+        Tessaly::ClassName(window) == "#32770") {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Waits until the click has been answered, that is, the computation ended,
+// or, while it is still running, its error box is shown. The click is sent
+// rather than posted so that it is handled before anything sent later, and
+// with a callback so that a modal box does not block the test.
+bool WaitForEnd(HWND page, const bool &done, HWND &box)
+{
+    for (int i = 0; i < 10000; i++) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        if (done)
+            return true;
+        BoxSearch search = {page, nullptr};
+        EnumWindows(FindShownBox, reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            box = search.found;
+            return true;
+        }
+        Sleep(1);
+    }
+    return false;
+}
+
+struct Outcome {
+    bool ended = false;  // false: neither an answer nor a box within 10 s
+    bool boxShown = false;
+    std::string caption, text;
+};
+
+// Presses OK; an error box is read and dismissed, and the computation has
+// ended when this returns.
+Outcome PressOK(Tessaly &app)
+{
+    Outcome outcome;
+    HWND page = app.Page();
+    bool done = false;
+    HWND box = nullptr;
+    SendMessageCallbackA(app.Control(IDOK), BM_CLICK, 0, 0, Answered, reinterpret_cast<ULONG_PTR>(&done));
+    if (!WaitForEnd(page, done, box))
+        return outcome;
+    if (box) {
+        outcome.boxShown = true;
+        outcome.caption = Tessaly::WindowText(box);
+        outcome.text = Tessaly::WindowText(GetDlgItem(box, 0xFFFF));
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        for (int i = 0; i < 5000 && IsWindow(box); i++)
+            Sleep(1);
+        HWND another = nullptr;
+        if (!WaitForEnd(page, done, another) || another)
+            return outcome;  // a second box, or no end
+    }
+    outcome.ended = true;
+    return outcome;
+}
+
+std::string Shown(const std::string &text)
+{
+    std::string shown;
+    for (unsigned char c : text.substr(0, 40)) {
+        char escaped[8];
+        snprintf(escaped, sizeof escaped, c < 0x20 || c > 0x7E ? "\\x%02x" : "%c", c);
+        shown += escaped;
+    }
+    return text.size() > 40 ? shown + "... (" + std::to_string(text.size()) + " chars)" : shown;
+}
+
+class HostileInput : public testing::TestWithParam<PageCase> {};
+
+TEST_P(HostileInput, EveryOkEndsInAMessageOrAResult)
+{
+    const PageCase &page = GetParam();
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab(page.tab);
+    HWND window = app.Page();
+    ASSERT_NE(window, nullptr);
+    std::set<std::string> messages(page.messages.begin(), page.messages.end());
+
+    for (const Mode &mode : page.modes) {
+        if (!mode.texts[0])
+            break;
+        if (mode.radio)
+            app.ClickRadio(mode.radio);
+        if (mode.lengthUnit >= 0)
+            app.ChooseUnit(LengthUnit, mode.lengthUnit);
+        for (int target = 0; target < MaxIds && page.fields[target]; target++) {
+            for (const std::string &hostile : HostileTexts()) {
+                SCOPED_TRACE("field " + std::to_string(page.fields[target]) + ", text \"" + Shown(hostile) +
+                             "\", mode " + std::to_string(&mode - page.modes));
+                std::vector<std::string> before;
+                for (int i = 0; i < MaxIds && page.fields[i]; i++) {
+                    std::string text = i == target ? hostile : mode.texts[i];
+                    app.SetText(page.fields[i], text);
+                    before.push_back(app.Text(page.fields[i]));  // a byte above 0x7F may not survive
+                }
+
+                Outcome outcome = PressOK(app);
+                ASSERT_TRUE(outcome.ended) << "the computation did not end with at most one box";
+                ASSERT_TRUE(app.Running());
+                ASSERT_EQ(app.Page(), window);
+                if (outcome.boxShown) {
+                    EXPECT_EQ(outcome.caption, page.title);
+                    EXPECT_EQ(messages.count(outcome.text), 1u) << outcome.text;
+                }
+
+                bool written = false;
+                for (int i = 0; i < MaxIds && page.fields[i]; i++) {
+                    int id = page.fields[i];
+                    std::string after = app.Text(id);
+                    if (after == before[i])
+                        continue;
+                    EXPECT_LE(after.size(), 63u) << id << ": " << after;
+                    if (id == page.refill && before[i].empty())
+                        continue;
+                    EXPECT_FALSE(outcome.boxShown) << id << " written after an error: " << after;
+                    EXPECT_TRUE(IsIn(mode.results, id)) << id << " is not computed, but changed to " << after;
+                    written = true;
+                }
+                if (!outcome.boxShown) {
+                    EXPECT_TRUE(written) << "OK gave neither a message nor a result";
+                }
+                if (testing::Test::HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+// The tab label without its mnemonic and punctuation: "InductorsAir".
+std::string PageName(const testing::TestParamInfo<PageCase> &info)
+{
+    std::string name;
+    for (const char *c = info.param.tab; *c; c++)
+        if (isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    return name;
+}
+
+void PrintTo(const PageCase &page, std::ostream *out)
+{
+    *out << page.tab;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HostileInput, testing::ValuesIn(Pages), PageName);
+
+}  // namespace
