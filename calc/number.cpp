@@ -104,12 +104,27 @@ void Keep(ScanDigits &x, const unsigned char *from, const unsigned char *to)
     }
 }
 
+// The bit pattern of the float nearest to about m x 10^power: the double
+// estimate errs by a few double units at most, far less than a float unit,
+// so the nearest float lies within one pattern of it.
+uint32_t EstimateBits(uint64_t m, int64_t power)
+{
+    double d = (double)m;
+    for (; power > 22; power -= 22) d *= kPow10[22];
+    for (; power < -22; power += 22) d /= kPow10[22];
+    d = power < 0 ? d / kPow10[-power] : d * kPow10[power];
+    float f = (float)d;
+    uint32_t bits;
+    memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
 // The float nearest to the exact value of the digits times 10^exponent:
-// a binary search over the bit patterns, comparing the value with each
-// candidate's upper midpoint.
+// a binary search over the bit patterns around the estimate, comparing the
+// value with each candidate's upper midpoint.
 uint32_t SlowScan(const unsigned char *intBegin, const unsigned char *intEnd,
                   const unsigned char *fracBegin, const unsigned char *fracEnd,
-                  int64_t exponent)
+                  int64_t exponent, uint64_t estimateDigits, int64_t estimatePower)
 {
     ScanDigits x;
     x.n = 0;
@@ -160,7 +175,9 @@ uint32_t SlowScan(const unsigned char *intBegin, const unsigned char *intEnd,
     else
         MulPow5(pow5, -e10);
 
-    uint32_t lo = 0, hi = 0x7F800000;
+    uint32_t estimate = EstimateBits(estimateDigits, estimatePower);
+    uint32_t lo = estimate > 2 ? estimate - 2 : 0;
+    uint32_t hi = estimate < 0x7F800000 - 2 ? estimate + 2 : 0x7F800000;
     while (lo < hi) {
         uint32_t b = lo + (hi - lo) / 2;
         uint32_t field = b >> 23, m = b & 0x7FFFFF;
@@ -264,7 +281,7 @@ bool ScanNumber(const char *text, float *value)
             }
         }
     }
-    uint32_t bits = SlowScan(intBegin, intEnd, fracBegin, fracEnd, exponent);
+    uint32_t bits = SlowScan(intBegin, intEnd, fracBegin, fracEnd, exponent, m, power);
     *value = FromBits(bits | (negative ? 0x80000000u : 0));
     return true;
 }

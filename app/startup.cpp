@@ -1,0 +1,15 @@
+// The process entry. The runtime library's own start-up code (arguments,
+// environment, constructors, TLS callbacks) would be most of the program's
+// size, and the program uses none of it.
+#include "tessaly.h"
+
+#include <float.h>
+
+extern "C" void WinMainCRTStartup()
+{
+    // The x87 state the runtime's start-up sets and the math library's exp
+    // and log compute in: the same digits as every other build of the program.
+    _fpreset();
+    char noArguments[] = "";
+    ExitProcess(WinMain(GetModuleHandleA(nullptr), nullptr, noArguments, SW_SHOWDEFAULT));
+}
