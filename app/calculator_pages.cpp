@@ -13,7 +13,7 @@ static HWND WindowOf(PageWindow page)
 
 static bool Win32IsButtonChecked(PageWindow page, int id)
 {
-    return SendDlgItemMessageA(WindowOf(page), id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendDlgItemMessageA(WindowOf(page), id, BM_GETCHECK, 0, 0) != BST_UNCHECKED;
 }
 
 static void Win32CheckButton(PageWindow page, int id)

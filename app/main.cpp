@@ -128,6 +128,13 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     }
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL) {
+            // An error box is modal to its page alone: the page goes now, and
+            // its box with it, or the box would outlive the main window.
+            AppState *state = StateOf(dialog);
+            if (state->currentPage) {
+                DestroyWindow(state->currentPage);
+                state->currentPage = nullptr;
+            }
             EndDialog(dialog, 1);
             return 1;
         }
@@ -181,11 +188,16 @@ static int TabWithMnemonic(HWND tabControl, int letter)
     return -1;
 }
 
-// TCM_SETCURFOCUS notifies as a click does, so the page comes by
-// ShowSelectedPage; the tab already selected stays as it is.
-static void SelectTab(HWND tabControl, int position)
+// The path a click takes, without relying on how the tab control's own
+// notifying messages treat its focus item: the tab already selected stays
+// as it is.
+static void SelectTab(HWND dialog, int position)
 {
-    SendMessageA(tabControl, TCM_SETCURFOCUS, position, 0);
+    HWND tabControl = GetDlgItem(dialog, IDC_TABS);
+    if (position == SendMessageA(tabControl, TCM_GETCURSEL, 0, 0))
+        return;
+    SendMessageA(tabControl, TCM_SETCURSEL, position, 0);
+    ShowSelectedPage(dialog);
 }
 
 static bool IsRadioButton(HWND window)
@@ -227,14 +239,14 @@ static bool FilterKeyboard(MSG &message)
         int count = static_cast<int>(SendMessageA(tabControl, TCM_GETITEMCOUNT, 0, 0));
         int selected = static_cast<int>(SendMessageA(tabControl, TCM_GETCURSEL, 0, 0));
         if (count > 0)
-            SelectTab(tabControl, (selected + (backwards ? count - 1 : 1)) % count);
+            SelectTab(dialog, (selected + (backwards ? count - 1 : 1)) % count);
         return true;
     }
     if (message.message == WM_SYSCHAR && key > ' ' && key < 0x7F) {
         int letter = toupper(static_cast<int>(key));
         int position = -1;
         if (!HasMnemonic(inPage ? page : dialog, letter) && (position = TabWithMnemonic(tabControl, letter)) >= 0) {
-            SelectTab(tabControl, position);
+            SelectTab(dialog, position);
             return true;
         }
     }

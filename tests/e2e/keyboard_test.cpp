@@ -247,8 +247,8 @@ struct Letter {
     const char *tab;
 };
 
-// From the About tab, where the main window has the first focus, then from
-// each page in turn; the last letter is the tab already selected.
+// From the About page, which has the first focus, then from each page in
+// turn; the last letter is the tab already selected.
 static const Letter Letters[] = {
 //   letter  tab reached
     {'R',    "&Resonance"},
@@ -312,8 +312,8 @@ static const Stepper Steppers[] = {
     {{VK_CONTROL},           VK_PRIOR, -1,   "Ctrl+PgUp"},
 };
 
-// Nine steps from the About tab, the last position: the first one from the
-// main window, each way round the tabs and past the wrap.
+// Nine steps from the About tab, the last position, each way round the tabs
+// and past the wrap.
 TEST(Keyboard, CtrlTabAndCtrlPageKeysStepThroughTheTabsWrappingRound)
 {
     for (const Stepper &stepper : Steppers) {
@@ -357,15 +357,82 @@ TEST(Keyboard, AfterAClickOnATabTheFocusIsInTheNewPagesFirstField)
 // focus from the new page.
 TEST(Keyboard, ATabChangeWhileAnErrorBoxIsUpLeavesTheFocusInTheNewPage)
 {
+    for (const char *tab : {"&About Tessaly", "&Toroids"}) {
+        SCOPED_TRACE(tab);
+        Tessaly app;
+        ASSERT_TRUE(app.Started());
+        app.SelectTab("&Resonance");
+        app.Key(VK_RETURN);
+        ErrorBox box;
+        ASSERT_TRUE(app.FindErrorBox(box));
+        app.ClickTab(app.TabPosition(tab));
+        EXPECT_FALSE(IsWindow(box.window));
+        ExpectShownWithFocus(app, tab);
+        app.Key(VK_ESCAPE);
+        EXPECT_EQ(app.WaitForExit(), 0u);
+    }
+}
+
+// While the box is up the keys are the box's: no tab changes under it.
+TEST(Keyboard, TabShortcutsDoNothingWhileAnErrorBoxHasTheFocus)
+{
     Tessaly app;
     ASSERT_TRUE(app.Started());
     app.SelectTab("&Resonance");
     app.Key(VK_RETURN);
     ErrorBox box;
     ASSERT_TRUE(app.FindErrorBox(box));
-    app.ClickTab(app.TabPosition("&About Tessaly"));
+    ASSERT_EQ(GetAncestor(app.Focus(), GA_ROOT), box.window);
+    app.Chord({VK_MENU}, 'T');
+    app.Chord({VK_CONTROL}, VK_TAB);
+    EXPECT_EQ(app.SelectedTab(), app.TabPosition("&Resonance"));
+    EXPECT_TRUE(IsWindow(box.window));
+    app.Key(VK_RETURN);
     EXPECT_FALSE(IsWindow(box.window));
+    EXPECT_EQ(app.FocusId(), CapacitanceField);
+}
+
+// With the focus in the main window (on the tab row after a click on the
+// selected tab, or on End Program), the tab shortcuts work as in a page.
+TEST(Keyboard, TabShortcutsWorkFromTheMainWindow)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    RECT tab = app.TabRect(app.SelectedTab());
+    app.MouseClick({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+    ASSERT_EQ(app.FocusId(), 1029);
+    app.Chord({VK_MENU}, 'R');
+    ExpectShownWithFocus(app, "&Resonance");
+
+    tab = app.TabRect(app.SelectedTab());
+    app.MouseClick({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+    ASSERT_EQ(app.FocusId(), 1029);
+    app.Chord({VK_CONTROL}, VK_TAB);
     ExpectShownWithFocus(app, "&About Tessaly");
+
+    tab = app.TabRect(app.SelectedTab());
+    app.MouseClick({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+    app.Key(VK_TAB);
+    ASSERT_EQ(app.FocusId(), IDCANCEL);
+    app.Chord({VK_CONTROL, VK_SHIFT}, VK_TAB);
+    ExpectShownWithFocus(app, "&Resonance");
+}
+
+// Escape first closes an open drop-down list, as it does in any dialog; the
+// next one ends the program.
+TEST(Keyboard, EscapeInAnOpenDropDownClosesItsListFirst)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Resonance");
+    app.Key(VK_TAB);
+    ASSERT_EQ(app.FocusId(), 1005);
+    app.Key(VK_F4);
+    ASSERT_TRUE(SendMessageA(app.Control(1005), CB_GETDROPPEDSTATE, 0, 0));
+    app.Key(VK_ESCAPE);
+    EXPECT_FALSE(SendMessageA(app.Control(1005), CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_TRUE(app.Running());
+    EXPECT_EQ(app.FocusId(), 1005);
     app.Key(VK_ESCAPE);
     EXPECT_EQ(app.WaitForExit(), 0u);
 }

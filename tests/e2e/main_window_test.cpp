@@ -114,6 +114,20 @@ TEST(MainWindow, EndProgramEndsWithExitCodeZero)
     EXPECT_EQ(app.WaitForExit(), 0u);
 }
 
+// The box is modal to its page alone, so End Program stays usable: the
+// program ends at once, box and all.
+TEST(MainWindow, EndProgramEndsEvenWithAnErrorBoxUp)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Resonance");
+    app.PressOK();
+    ErrorBox box;
+    ASSERT_TRUE(app.FindErrorBox(box));
+    PostMessageA(GetDlgItem(app.Main(), IDCANCEL), BM_CLICK, 0, 0);
+    EXPECT_EQ(app.WaitForExit(), 0u);
+}
+
 TEST(MainWindow, TheCloseBoxEndsWithExitCodeZero)
 {
     Tessaly app;
