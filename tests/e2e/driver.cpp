@@ -269,12 +269,40 @@ bool Tessaly::Checked(int id)
     return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-// The program serves sent messages before posted ones: give it a moment to
-// take the posted click before the sync.
+// Clicks are numbered; an answer may come long after its Press returned (its
+// box was up), even after its program is gone, so it is kept in a static.
+static ULONG_PTR clicksSent, clicksAnswered;
+
+static VOID CALLBACK ClickAnswered(HWND, UINT, ULONG_PTR click, LRESULT)
+{
+    if (click > clicksAnswered)
+        clicksAnswered = click;
+}
+
+static bool ShowsABox(HWND page)
+{
+    for (HWND box : OwnedDialogs(page))
+        if (IsWindowVisible(box))
+            return true;
+    return false;
+}
+
+// The click is sent, not posted, so that it is handled before anything sent
+// later, and with a callback, so that a modal box it opens does not block
+// the test: this returns once the handler has ended or its box is shown.
 void Tessaly::Press(int id)
 {
-    PostMessageA(Control(id), BM_CLICK, 0, 0);
-    Sleep(100);
+    HWND page = Page();
+    ULONG_PTR click = ++clicksSent;
+    SendMessageCallbackA(Control(id), BM_CLICK, 0, 0, ClickAnswered, click);
+    for (int i = 0; i < 10000; i++) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        if (clicksAnswered >= click || ShowsABox(page) || !Running())
+            break;
+        Sleep(1);
+    }
     Settle();
 }
 

@@ -51,7 +51,7 @@ public:
     void ClickRadio(int id);
     bool Checked(int id);
     void PressOK() { Press(IDOK); }
-    void Press(int id);  // posted BM_CLICK: the handler may open a modal box
+    void Press(int id);  // returns when the handler has ended or its modal box is up
 
     // The error box the page shows, if any (waits a moment for it).
     bool FindErrorBox(ErrorBox &box);
