@@ -6,10 +6,12 @@
 INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        AppState *state = reinterpret_cast<AppState *>(lParam);
-        // A shared resource icon: loaded at each creation, never freed.
-        state->aboutIcon = LoadIconA(state->instance, MAKEINTRESOURCEA(IDI_TESSALY));
-        SendDlgItemMessageA(page, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(state->aboutIcon), 0);
+        // Only the host's creation carries the state; another program may post this with none.
+        if (AppState *state = reinterpret_cast<AppState *>(lParam)) {
+            // A shared resource icon: loaded at each creation, never freed.
+            state->aboutIcon = LoadIconA(state->instance, MAKEINTRESOURCEA(IDI_TESSALY));
+            SendDlgItemMessageA(page, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(state->aboutIcon), 0);
+        }
         return 1;
     }
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {  // Escape: for the main dialog

@@ -21,8 +21,12 @@ static void Win32CheckButton(PageWindow page, int id)
     SendDlgItemMessageA(WindowOf(page), id, BM_SETCHECK, BST_CHECKED, 0);
 }
 
+// The text part of a drop-down without CBS_AUTOHSCROLL refits its text at
+// every character: a long paste would freeze the window for minutes. What
+// the page could read of it is as long as a field's text.
 static void Win32AddUnitText(PageWindow page, int id, const char *text)
 {
+    SendDlgItemMessageA(WindowOf(page), id, CB_LIMITTEXT, FieldTextSize - 1, 0);
     SendDlgItemMessageA(WindowOf(page), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
 }
 
@@ -69,15 +73,21 @@ static const PageControls Win32PageControls = {
     Win32GetFieldText,    Win32SetFieldText, Win32SetPageText, Win32ShowErrorBox,   Win32FocusControl,
 };
 
+// The host creates a page hidden and shows it after its creation: a
+// WM_INITDIALOG that finds it shown was posted by another program, and would
+// fill the drop-downs twice. The page's error box disables it, but a posted
+// click or Enter still reaches it through the box's own loop, and boxes
+// would stack until the program wedged.
 static INT_PTR CalculatorPageProc(const CalculatorPage &calculator, HWND window, UINT message, WPARAM wParam)
 {
     Page page = {&Win32PageControls, window};
     switch (message) {
     case WM_INITDIALOG:
-        calculator.Create(page);
+        if (!IsWindowVisible(window))
+            calculator.Create(page);
         return 0;  // the page has set the focus itself
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK)
+        if (LOWORD(wParam) == IDOK && IsWindowEnabled(window))
             calculator.Compute(page);
         else if (LOWORD(wParam) == IDCANCEL)  // Escape
             SendMessageA(GetWindow(window, GW_OWNER), WM_COMMAND, IDCANCEL, 0);

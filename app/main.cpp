@@ -111,15 +111,21 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 {
     switch (message) {
     case WM_INITDIALOG:
-        CreateMainDialog(dialog, reinterpret_cast<AppState *>(lParam));
+        // Another program may post this, or a notification, with no
+        // structure behind lParam: only the creation and the tab control's
+        // own notifications are taken.
+        if (lParam && !StateOf(dialog))
+            CreateMainDialog(dialog, reinterpret_cast<AppState *>(lParam));
         // The About page, shown and active, keeps the first focus, as every
         // page does after its tab is chosen. Focusing a control of the main
         // window would also make Wine raise it over the page.
         return 0;
-    case WM_NOTIFY:
-        if (reinterpret_cast<NMHDR *>(lParam)->code == TCN_SELCHANGE)
+    case WM_NOTIFY: {
+        const NMHDR *header = reinterpret_cast<NMHDR *>(lParam);
+        if (header && header->hwndFrom == GetDlgItem(dialog, IDC_TABS) && header->code == TCN_SELCHANGE)
             ShowSelectedPage(dialog);
         return 1;
+    }
     case WM_MOVE: {
         AppState *state = StateOf(dialog);
         if (state && state->currentPage)
@@ -158,18 +164,18 @@ static int MnemonicOf(const char *label)
     return 0;
 }
 
-// Whether a button or a static text of the window answers Alt with this
-// letter: those are the controls the dialog manager looks at.
-static bool HasMnemonic(HWND window, int letter)
+// The button or static text of the window that answers Alt with this
+// letter, if any: those are the controls the dialog manager looks at.
+static HWND MnemonicControl(HWND window, int letter)
 {
     for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
         char label[64];
         if (IsWindowVisible(control) && IsWindowEnabled(control) &&
             (SendMessageA(control, WM_GETDLGCODE, 0, 0) & (DLGC_BUTTON | DLGC_STATIC)) &&
             GetWindowTextA(control, label, sizeof label) && MnemonicOf(label) == letter)
-            return true;
+            return control;
     }
-    return false;
+    return nullptr;
 }
 
 static int TabWithMnemonic(HWND tabControl, int letter)
@@ -222,7 +228,8 @@ static void MoveRadioChoice(HWND page, HWND from, bool backwards)
 }
 
 // True when the message has been handled. A letter with Alt goes to the
-// window's own controls first ("&OK", "&End Program"), then to the tabs.
+// window's own controls first ("&OK", "&End Program"), then, from a page, to
+// the main window's buttons, then to the tabs.
 static bool FilterKeyboard(MSG &message)
 {
     HWND dialog = keyboardDialog;
@@ -244,10 +251,16 @@ static bool FilterKeyboard(MSG &message)
     }
     if (message.message == WM_SYSCHAR && key > ' ' && key < 0x7F) {
         int letter = toupper(static_cast<int>(key));
-        int position = -1;
-        if (!HasMnemonic(inPage ? page : dialog, letter) && (position = TabWithMnemonic(tabControl, letter)) >= 0) {
-            SelectTab(dialog, position);
-            return true;
+        if (!MnemonicControl(inPage ? page : dialog, letter)) {
+            if (HWND button = inPage ? MnemonicControl(dialog, letter) : nullptr) {
+                SendMessageA(button, BM_CLICK, 0, 0);
+                return true;
+            }
+            int position = TabWithMnemonic(tabControl, letter);
+            if (position >= 0) {
+                SelectTab(dialog, position);
+                return true;
+            }
         }
     }
     if (!inPage)
@@ -258,6 +271,11 @@ static bool FilterKeyboard(MSG &message)
         MoveRadioChoice(page, message.hwnd, key == VK_LEFT || key == VK_UP);
         return true;
     }
+    // The modal loops take their messages with PeekMessageW, whatever the
+    // windows are, and this hook is a Unicode one: a character here is a
+    // UTF-16 unit. IsDialogMessage dispatches what it does not use, so it is
+    // the loop's variant; DispatchMessageW converts for the ANSI pages, and
+    // IsDialogMessageA would read the unit as an ANSI byte ("\u20ac" as 0xAC).
     // IsDialogMessage calls the filter again for the same message.
     static bool filtering;
     if (filtering)

@@ -297,6 +297,41 @@ TEST(Keyboard, AltAndTheUnderlinedLetterOfAPageButtonPressesIt)
     EXPECT_EQ(app.FocusId(), CapacitanceField);
 }
 
+// The main window's "&End Program" answers its letter from inside every
+// page, as the tabs do: no page control nor tab has the letter E.
+TEST(Keyboard, AltEOnAPageEndsTheProgramWithExitCodeZero)
+{
+    for (const char *tab : {"&About Tessaly", "&Resonance", "&Capacitive Reactance", "&Inductive Reactance",
+                            "&Wavelength", "In&ductors (Air)", "&Toroids", "T&hermistors"}) {
+        SCOPED_TRACE(tab);
+        Tessaly app;
+        ASSERT_TRUE(app.Started());
+        app.SelectTab("&Resonance");
+        app.SelectTab(tab);
+        ASSERT_TRUE(FocusIsInThePage(app));
+        app.Chord({VK_MENU}, 'E');
+        EXPECT_EQ(app.WaitForExit(), 0u);
+    }
+}
+
+// Characters beyond ASCII typed into a field arrive as typed: the page's
+// dialog manager hands them on in the form the message loop took them.
+TEST(Keyboard, CharactersBeyondAsciiReachTheFieldUnchanged)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Resonance");
+    const wchar_t typed[] = L"7\u00e9\u20ac\u0416";
+    HWND field = app.Control(FrequencyField);
+    for (const wchar_t *c = typed; *c; c++)
+        PostMessageW(field, WM_CHAR, *c, 1);
+    Sleep(50);
+    app.Settle();
+    wchar_t text[16] = L"";
+    SendMessageW(field, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::wstring(text), std::wstring(typed));
+}
+
 struct Stepper {
     std::initializer_list<WORD> modifiers;
     WORD key;
