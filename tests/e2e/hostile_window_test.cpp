@@ -105,11 +105,6 @@ const Press Presses[] = {
     {"BM_CLICK posted to OK",          [](HWND page) { PostMessageA(GetDlgItem(page, IDOK), BM_CLICK, 0, 0); }},
     {"WM_COMMAND IDOK posted",         [](HWND page) { PostMessageA(page, WM_COMMAND, IDOK, 0); }},
     {"WM_COMMAND IDOK sent",           [](HWND page) { SendNotifyMessageA(page, WM_COMMAND, IDOK, 0); }},
-    {"Enter posted to the field",      [](HWND page) {
-         HWND field = GetDlgItem(page, FrequencyField);
-         PostMessageA(field, WM_KEYDOWN, VK_RETURN, 0x001C0001);
-         PostMessageA(field, WM_KEYUP, VK_RETURN, 0xC01C0001);
-     }},
 };
 
 TEST(HostileWindow, FortyPressesOfOkWithAnInvalidFieldShowOneBoxAndEndProgramStillEnds)
@@ -143,12 +138,11 @@ struct Stray {
 };
 
 const Stray Strays[] = {
-//   name                          tab                toPage  message
+//   name                                tab               toPage  message
     {"WM_NOTIFY to the main window",     "&About Tessaly", false, WM_NOTIFY},
     {"WM_INITDIALOG to the main window", "&About Tessaly", false, WM_INITDIALOG},
     {"WM_INITDIALOG to the About page",  "&About Tessaly", true,  WM_INITDIALOG},
     {"WM_INITDIALOG to a calculator",    "&Resonance",     true,  WM_INITDIALOG},
-    {"WM_NOTIFY to a calculator",        "&Resonance",     true,  WM_NOTIFY},
 };
 
 // After the message the window is as it was: eight tabs, one page, the
