@@ -6,8 +6,10 @@
 INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        // Only the host's creation carries the state; another program may post this with none.
-        if (AppState *state = reinterpret_cast<AppState *>(lParam)) {
+        // Only the host's creation carries the state, before the page is
+        // shown; another program may post this with none, or with anything.
+        AppState *state = reinterpret_cast<AppState *>(lParam);
+        if (state && !IsWindowVisible(page)) {
             // A shared resource icon: loaded at each creation, never freed.
             state->aboutIcon = LoadIconA(state->instance, MAKEINTRESOURCEA(IDI_TESSALY));
             SendDlgItemMessageA(page, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(state->aboutIcon), 0);

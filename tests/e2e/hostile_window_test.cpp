@@ -135,27 +135,30 @@ struct Stray {
     const char *tab;  // shown when the message comes
     bool toPage;      // to the page, else to the main window
     UINT message;
+    LPARAM lParam;    // no structure behind it: none, or an address that is no state
 };
 
 const Stray Strays[] = {
-//   name                                tab               toPage  message
-    {"WM_NOTIFY to the main window",     "&About Tessaly", false, WM_NOTIFY},
-    {"WM_INITDIALOG to the main window", "&About Tessaly", false, WM_INITDIALOG},
-    {"WM_INITDIALOG to the About page",  "&About Tessaly", true,  WM_INITDIALOG},
-    {"WM_INITDIALOG to a calculator",    "&Resonance",     true,  WM_INITDIALOG},
+//   name                                tab               toPage  message        lParam
+    {"WM_NOTIFY to the main window",     "&About Tessaly", false, WM_NOTIFY,     0},
+    {"WM_INITDIALOG to the main window", "&About Tessaly", false, WM_INITDIALOG, 0},
+    {"WM_INITDIALOG to the main window", "&About Tessaly", false, WM_INITDIALOG, 1},
+    {"WM_INITDIALOG to the About page",  "&About Tessaly", true,  WM_INITDIALOG, 0},
+    {"WM_INITDIALOG to the About page",  "&About Tessaly", true,  WM_INITDIALOG, 1},
+    {"WM_INITDIALOG to a calculator",    "&Resonance",     true,  WM_INITDIALOG, 0},
 };
 
 // After the message the window is as it was: eight tabs, one page, the
 // drop-downs filled once, and it computes, changes tabs and ends as ever.
-TEST(HostileWindow, MessagesPostedWithAZeroLParamLeaveTheProgramWorking)
+TEST(HostileWindow, MessagesPostedWithoutTheirStructureLeaveTheProgramWorking)
 {
     for (const Stray &stray : Strays) {
-        SCOPED_TRACE(stray.name);
+        SCOPED_TRACE(std::string(stray.name) + ", lParam " + std::to_string(stray.lParam));
         Tessaly app;
         ASSERT_TRUE(app.Started());
         app.SelectTab(stray.tab);
         HWND page = app.Page();
-        PostMessageA(stray.toPage ? page : app.Main(), stray.message, 0, 0);
+        PostMessageA(stray.toPage ? page : app.Main(), stray.message, 0, stray.lParam);
         Sleep(100);
         app.Settle();
         ASSERT_TRUE(app.Running());
