@@ -75,9 +75,9 @@ static const PageControls Win32PageControls = {
 
 // The host creates a page hidden and shows it after its creation: a
 // WM_INITDIALOG that finds it shown was posted by another program, and would
-// fill the drop-downs twice. The page's error box disables it, but a posted
-// click or Enter still reaches it through the box's own loop, and boxes
-// would stack until the program wedged.
+// fill the drop-downs twice. The page's error box disables it, but a click
+// or an OK command posted or sent to it still reaches it through the box's
+// own loop, and boxes would stack until the program wedged.
 static INT_PTR CalculatorPageProc(const CalculatorPage &calculator, HWND window, UINT message, WPARAM wParam)
 {
     Page page = {&Win32PageControls, window};

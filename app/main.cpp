@@ -271,11 +271,12 @@ static bool FilterKeyboard(MSG &message)
         MoveRadioChoice(page, message.hwnd, key == VK_LEFT || key == VK_UP);
         return true;
     }
-    // The modal loops take their messages with PeekMessageW, whatever the
-    // windows are, and this hook is a Unicode one: a character here is a
-    // UTF-16 unit. IsDialogMessage dispatches what it does not use, so it is
-    // the loop's variant; DispatchMessageW converts for the ANSI pages, and
-    // IsDialogMessageA would read the unit as an ANSI byte ("\u20ac" as 0xAC).
+    // The dialog manager's modal loops take their messages with PeekMessageW,
+    // whatever the windows are, and this hook is a Unicode one: a character
+    // here is a UTF-16 unit. IsDialogMessage dispatches what it does not use,
+    // so it must be the loop's variant; DispatchMessageW converts for the
+    // ANSI pages, and IsDialogMessageA would take the unit for an ANSI byte
+    // (the euro sign, U+20AC, would arrive as 0xAC).
     // IsDialogMessage calls the filter again for the same message.
     static bool filtering;
     if (filtering)
