@@ -103,6 +103,64 @@ Outcome RunCalc(const std::vector<std::string> &arguments)
     return outcome;
 }
 
+// Runs tessaly-calc.exe with its standard output lost: a pipe whose reading
+// end is closed before it starts, or no standard output at all.
+Outcome RunCalcWithLostOutput(const std::vector<std::string> &arguments, bool noOutput)
+{
+    Outcome outcome = {DWORD(-1), "", ""};
+    std::string path = ProgramPath();
+    std::string commandLine = Quoted(path);
+    for (const std::string &argument : arguments)
+        commandLine += " " + Quoted(argument);
+
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE outRead, outWrite, errRead, errWrite;
+    if (!CreatePipe(&outRead, &outWrite, &inherit, 0))
+        return outcome;
+    CloseHandle(outRead);
+    if (!CreatePipe(&errRead, &errWrite, &inherit, 0)) {
+        CloseHandle(outWrite);
+        return outcome;
+    }
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = noOutput ? nullptr : outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION process = {};
+    BOOL started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                  &startup, &process);
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+    if (!started) {
+        CloseHandle(errRead);
+        return outcome;
+    }
+    outcome.err = ReadAll(errRead);
+    WaitForSingleObject(process.hProcess, 10000);
+    GetExitCodeProcess(process.hProcess, &outcome.status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return outcome;
+}
+
+TEST(CliUnderWine, LostOutputIsAnError)
+{
+    const std::vector<std::vector<std::string>> commands = {
+        {"resonance", "--inductance", "10", "--capacitance", "100"}, {"--help"}, {"--version"},
+        {"wavelength", "--help"}};
+    for (const std::vector<std::string> &arguments : commands) {
+        for (bool noOutput : {false, true}) {
+            SCOPED_TRACE(arguments[0] + (noOutput ? ", no standard output" : ", a pipe nobody reads"));
+            Outcome outcome = RunCalcWithLostOutput(arguments, noOutput);
+            EXPECT_EQ(outcome.status, 3u);
+            EXPECT_EQ(outcome.err.compare(0, 45, "tessaly-calc: write error on standard output:"), 0) << outcome.err;
+        }
+    }
+}
+
 // One option given to both: a field's text, or a unit by its list text.
 struct Setting {
     const char *option;
