@@ -47,6 +47,7 @@ std::string Alternatives(const std::vector<std::string> &words);
 
 void PrintProgramHelp();
 void PrintCommandHelp(const Command &command);
+void PrintBatchHelp();
 // The manual page and the bash completion, from the tables --help prints.
 std::string ManualPage();
 std::string BashCompletion();
@@ -91,6 +92,7 @@ struct Request {
 // error gives false with the message.
 bool ParseOptions(const Command &command, const std::vector<std::string> &words, Request &request,
                   std::string &error);
+bool ReadFormat(const std::string &text, Format &format);
 // An argument as a message may show it: control and non-ASCII bytes
 // escaped, and cut when very long.
 std::string Printable(const std::string &argument);
@@ -100,6 +102,9 @@ std::string Printable(const std::string &argument);
 bool ResolveSweeps(Request &request, std::string &error);
 long PointCount(const Request &request);
 double SweepValue(const Sweep &sweep, long index);
+// The fields of point index of the request's sweeps, the last sweep
+// varying fastest.
+std::vector<Field> SweepPoints(const Request &request, long index);
 // The text a point puts into its field: the program's own number text, with
 // more decimals than six only where six would not hold the value as read.
 std::string PointText(double value);
@@ -112,6 +117,7 @@ struct Outcome {
     std::vector<std::string> unitTexts;  // by quantity, "" without units
     std::vector<bool> written;
     bool computed = false;
+    int target = -1;  // the quantity whose button is checked, -1 for none
     std::string message;  // the page's message; empty when it computed or ended silently
 };
 
@@ -129,13 +135,14 @@ void Complain(const std::string &message);  // "tessaly-calc: message" on standa
 // The results of one request in its format: a table of points, or the
 // fields of one computation. line is the batch line number, 0 outside batch.
 struct TableState {
-    std::string lastHeader;  // batch CSV prints a header when the columns change
+    std::string lastHeader;  // CSV prints its header again when the columns change
+    size_t columns = 0;
 };
-void EmitOutcome(const Request &request, const std::vector<Field> &points, const Outcome &outcome, long line,
-                 TableState &state);
-void EmitHeader(const Request &request, long line, TableState &state);
+void EmitOutcome(const Request &request, const Outcome &outcome, long line, TableState &state);
+// A batch line that is not a command: its error in the row of its result.
 void EmitLineError(Format format, long line, const std::string &message, TableState &state);
-// A single computation's message outside a table: text on standard error.
+// One computation in text, which prints as it always has: a line a field,
+// a message on standard error.
 bool TextOutsideTable(const Request &request, long line);
 
 int RunRequest(Request &request, long line, TableState &state);

@@ -10,6 +10,16 @@ namespace {
 // worth reading back in a message.
 const size_t ShownLength = 64;
 
+const long StepsLimit = 999999;
+
+bool ReadSteps(const std::string &text, long &steps)
+{
+    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    steps = std::stol(text);
+    return steps >= 1 && steps <= StepsLimit;
+}
+
 bool TakesNoValue(const std::string &name)
 {
     return name == "help";
@@ -32,6 +42,20 @@ const Quantity *UnitNamed(const Command &command, const std::string &name)
 }
 
 }  // namespace
+
+bool ReadFormat(const std::string &text, Format &format)
+{
+    static const struct {
+        const char *name;
+        Format format;
+    } formats[] = {{"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}};
+    for (const auto &entry : formats)
+        if (text == entry.name) {
+            format = entry.format;
+            return true;
+        }
+    return false;
+}
 
 std::string Printable(const std::string &argument)
 {
@@ -98,7 +122,8 @@ bool ParseOptions(const Command &command, const std::vector<std::string> &words,
         const Quantity *field = FieldNamed(command, name);
         const Quantity *unit = UnitNamed(command, name);
         bool compute = name == "compute" && !ComputableNames(command).empty();
-        if (!field && !unit && !compute) {
+        bool own = name == "format" || name == "sweep" || name == "steps";
+        if (!field && !unit && !compute && !own) {
             error = "unknown option '" + Printable(option) + "'";
             return false;
         }
@@ -115,7 +140,24 @@ bool ParseOptions(const Command &command, const std::vector<std::string> &words,
             return false;
         }
 
-        if (field) {
+        if (name == "format") {
+            if (!ReadFormat(value, request.format)) {
+                error = "unknown format '" + Printable(value) + "'; use text, csv or json";
+                return false;
+            }
+            request.formatGiven = true;
+        } else if (name == "sweep") {
+            Sweep sweep;
+            if (!ParseSweep(command, value, sweep, error))
+                return false;
+            request.sweeps.push_back(sweep);
+        } else if (name == "steps") {
+            if (!ReadSteps(value, request.steps)) {
+                error = "--steps takes a whole number of steps from 1 to " + std::to_string(StepsLimit) + ", not '" +
+                        Printable(value) + "'";
+                return false;
+            }
+        } else if (field) {
             request.fields.push_back({field->field, value});
         } else if (unit) {
             const UnitList &units = *unit->units;
@@ -140,5 +182,5 @@ bool ParseOptions(const Command &command, const std::vector<std::string> &words,
             request.computeRadio = radio;
         }
     }
-    return true;
+    return ResolveSweeps(request, error);
 }

@@ -135,34 +135,24 @@ Outcome ComputePoint(const Request &request, const std::vector<Field> &points)
         outcome.texts.push_back(memory.Text(quantity.field));
         outcome.unitTexts.push_back(quantity.unitOption ? memory.Text(quantity.unitControl) : "");
         outcome.written.push_back(std::find(written.begin(), written.end(), quantity.field) != written.end());
+        if (quantity.radio && memory.Checked(quantity.radio))
+            outcome.target = q;
     }
     return outcome;
 }
 
-int RunRequest(Request &request, long, TableState &)
+int RunRequest(Request &request, long line, TableState &state)
 {
-    const Command &command = *request.command;
-    Outcome outcome = ComputePoint(request, {});
-    if (!outcome.message.empty()) {
-        Complain(outcome.message);
-        return InputError;
+    int status = Computed;
+    long count = PointCount(request);
+    for (long i = 0; i < count && !OutputFailed(); i++) {
+        Outcome outcome = ComputePoint(request, SweepPoints(request, i));
+        // A page also ends silently, on a unit drop-down without a selection.
+        if (!outcome.computed)
+            status = InputError;
+        EmitOutcome(request, outcome, line, state);
     }
-    // A page also ends silently, on a unit drop-down without a selection.
-    if (!outcome.computed) {
-        Complain(std::string(command.name) + " computed nothing");
-        return InputError;
-    }
-    std::string text;
-    for (int q = 0; q < command.count; q++) {
-        if (!outcome.written[q])
-            continue;
-        text += std::string(command.quantities[q].name) + " " + outcome.texts[q];
-        if (command.quantities[q].unitOption)
-            text += " " + outcome.unitTexts[q];
-        text += "\n";
-    }
-    Emit(text);
-    return Computed;
+    return status;
 }
 
 int main(int argc, char **argv)
@@ -181,6 +171,8 @@ int main(int argc, char **argv)
     if (first.size() > 1 && first[0] == '-')
         return Usage("unknown option '" + Printable(first) + "'", nullptr);
     std::vector<std::string> words(argv + 2, argv + argc);
+    if (first == "batch")
+        return FinishOutput(RunBatch(words));
     const Command *command = FindCommand(first);
     if (!command)
         return Usage("unknown command '" + Printable(first) + "'", nullptr);
