@@ -2,6 +2,7 @@
 // tables: the help's rows are gathered once and rendered as text or roff.
 #include "cli.h"
 #include "memory_page.h"
+#include "version.h"
 
 #include <ctype.h>
 
@@ -49,10 +50,12 @@ const Paragraph Description[] = {
      "calculator wrote, with the value exactly as the window shows it; the unit is\n"
      "the text of the field's unit list and is left out for a field that has none.\n"
      "A sweep gives a line a point: the swept quantities, then the fields written\n"
-     "or \"error: MESSAGE\", separated by \"; \".\n"
+     "or \"error: MESSAGE\", separated by \"; \"."},
+    {"OUTPUT",
      "--format csv: RFC 4180, a header row naming each quantity with its unit, and\n"
      "\"message\"; then a row a point with the text of every field as the window\n"
-     "shows it after OK, and the page's message if it gave one.\n"
+     "shows it after OK, and the page's message if it gave one."},
+    {"OUTPUT",
      "--format json: JSON Lines, an object a point with \"command\", \"inputs\" (the\n"
      "texts the computation read), \"units\", \"outputs\" (the texts the page wrote)\n"
      "and, where there is one, \"message\"."},
@@ -200,4 +203,160 @@ void PrintBatchHelp()
                  "\n\nExample:\n  printf 'toroid --inductance 110 --al 1.1\\nthermistor --r25 10000 --beta 3950 "
                  "--temperature 0\\n' |\n    " +
                  Program + " batch\n");
+}
+
+namespace {
+
+// Text as roff reads it: backslashes and minus signs escaped, and no line
+// taken for a request.
+std::string Roff(const std::string &text)
+{
+    std::string roff;
+    bool lineStart = true;
+    for (char c : text) {
+        if (lineStart && (c == '.' || c == '\''))
+            roff += "\\&";
+        if (c == '\\')
+            roff += "\\e";
+        else if (c == '-')
+            roff += "\\-";
+        else
+            roff += c;
+        lineStart = c == '\n';
+    }
+    return roff;
+}
+
+std::string RoffRows(const std::vector<Row> &rows)
+{
+    std::string roff;
+    for (const Row &row : rows) {
+        roff += ".TP\n.B " + Roff(row.term) + "\n" + Roff(row.text) + "\n";
+        if (!row.units.empty()) {
+            roff += ".RS\n.PD 0\n";
+            for (const Row &unit : row.units)
+                roff += ".TP 10\n.B " + Roff(unit.term) + "\n" + Roff(unit.text) + "\n";
+            roff += ".PD\n.RE\n";
+        }
+    }
+    return roff;
+}
+
+std::string RoffParagraphs(const char *title)
+{
+    std::string roff;
+    for (const Paragraph &paragraph : Description)
+        if (std::string(paragraph.title) == title)
+            roff += (roff.empty() ? "" : ".PP\n") + Roff(paragraph.text) + "\n";
+    return roff;
+}
+
+const char *const Examples[] = {
+    "tessaly-calc resonance --inductance 10 --capacitance 100",
+    "tessaly-calc resonance --inductance 10 --sweep capacitance=100:200:25 --format csv",
+    "tessaly-calc toroid --compute inductance --sweep turns=10:30:10 --sweep al=20,49",
+    "printf 'toroid --inductance 110 --al 1.1\\n' | tessaly-calc batch --format json",
+};
+
+}  // namespace
+
+std::string ManualPage()
+{
+    std::string roff = std::string(".\\\" The manual page of ") + Program +
+                       ", made from the tables its --help prints.\n"
+                       ".TH TESSALY\\-CALC 1 \"" TESSALY_RELEASE_DATE "\" \"" +
+                       Program + " " TESSALY_VERSION_TEXT "\" \"User Commands\"\n"
+                       ".SH NAME\n" +
+                       Roff(Program) +
+                       " \\- Tessaly's radio amateur calculators from the command line\n"
+                       ".SH SYNOPSIS\n"
+                       ".B tessaly\\-calc\n.I COMMAND\n.RI [ OPTIONS ]\n.br\n"
+                       ".B tessaly\\-calc\n.I COMMAND\n.B \\-\\-help\n.br\n"
+                       ".B tessaly\\-calc batch\n.RB [ \\-\\-format\n.IR FORMAT ]\n.br\n"
+                       ".B tessaly\\-calc\n.BR \\-\\-help \" | \" \\-\\-version\n"
+                       ".SH DESCRIPTION\n"
+                       "Tessaly's calculators from the command line, with the window's digits and messages.\n"
+                       ".PP\n" +
+                       RoffParagraphs("DESCRIPTION") + ".SH COMMANDS\n" + RoffRows(CommandRows());
+    for (int i = 0; i < CommandCount; i++) {
+        const Command &command = Commands[i];
+        roff += ".SS " + Roff(command.name) + "\n" + Roff(Capitalised(command.summary)) + ".\n" +
+                Roff(command.notes) + "\n";
+        for (const Section &section : CommandSections(command))
+            if (section.title != "Options")
+                roff += RoffRows(section.rows);
+    }
+    std::vector<Row> options(std::begin(Options), std::end(Options));
+    options.push_back({"--help, -h", "the help of the program, or of the command it follows; nothing may follow it", {}});
+    options.push_back({"--version", "the program's name and version", {}});
+    roff += ".SH OPTIONS\n" + RoffRows(options);
+    for (const char *title : {"SWEEPS", "OUTPUT", "BATCH", "EXIT STATUS"})
+        roff += std::string(".SH ") + title + "\n" + RoffParagraphs(title);
+    roff += ".SH EXAMPLES\n";
+    for (const char *example : Examples)
+        roff += ".PP\n.nf\n" + Roff(example) + "\n.fi\n";
+    return roff;
+}
+
+std::string BashCompletion()
+{
+    std::string commands, cases, units;
+    for (int i = 0; i < CommandCount; i++) {
+        const Command &command = Commands[i];
+        commands += std::string(command.name) + " ";
+        std::string options, quantities;
+        for (int q = 0; q < command.count; q++) {
+            options += std::string("--") + command.quantities[q].name + " ";
+            quantities += std::string(command.quantities[q].name) + " ";
+        }
+        for (const Quantity *selector : UnitSelectors(command)) {
+            options += std::string("--") + selector->unitOption + " ";
+            units += std::string("        ") + command.name + ":--" + selector->unitOption + ") words='";
+            for (int u = 0; u < selector->units->count; u++)
+                units += std::string(u ? " " : "") + selector->units->texts[u];
+            units += "' ;;\n";
+        }
+        std::vector<std::string> computable = ComputableNames(command);
+        std::string compute;
+        for (const std::string &name : computable)
+            compute += (compute.empty() ? "" : " ") + name;
+        if (!computable.empty())
+            options += "--compute ";
+        cases += std::string("    ") + command.name + ")\n        options='" + options +
+                 "--format --sweep --steps --help'\n        quantities='" + quantities.substr(0, quantities.size() - 1) +
+                 "'\n        computable='" + compute + "' ;;\n";
+    }
+    return std::string("# bash completion for ") + Program +
+           ", made from the tables its --help prints.\n"
+           "_tessaly_calc()\n"
+           "{\n"
+           "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+           "    local options= quantities= computable= words=\n"
+           "    COMPREPLY=()\n"
+           "    if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
+           "        COMPREPLY=($(compgen -W '" + commands + "batch --help --version' -- \"$cur\"))\n"
+           "        return\n"
+           "    fi\n"
+           "    case ${COMP_WORDS[1]} in\n" + cases +
+           "    batch) options='--format --help' ;;\n"
+           "    *) return ;;\n"
+           "    esac\n"
+           "    case ${COMP_WORDS[1]}:$prev in\n"
+           "        *:--format) words='text csv json' ;;\n"
+           "        *:--compute) words=$computable ;;\n"
+           "        *:--sweep)\n"
+           "            compopt -o nospace 2>/dev/null\n"
+           "            COMPREPLY=($(compgen -S = -W \"$quantities\" -- \"$cur\"))\n"
+           "            return ;;\n" + units +
+           // every other option takes a value that is the user's to type
+           "        *:--*) [[ $prev == --help ]] || return ;;\n"
+           "        *:= | *::) return ;;\n"
+           "    esac\n"
+           "    if [ -n \"$words\" ]; then\n"
+           "        COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
+           "    elif [[ $cur == -* || -z $cur ]]; then\n"
+           "        COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+           "    fi\n"
+           "}\n"
+           "complete -F _tessaly_calc tessaly-calc\n";
 }
