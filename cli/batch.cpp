@@ -4,6 +4,10 @@
 #include "cli.h"
 
 #include <stdio.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -148,6 +152,10 @@ int RunBatch(const std::vector<std::string> &words)
         }
     }
 
+#ifdef _WIN32
+    // Text mode would end the input at a Ctrl-Z byte; CR LF is dropped below.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     int status = Computed;
     TableState state;
     std::string line;

@@ -372,4 +372,105 @@ TEST(CliMatchesWindow, SameInputsShowTheSameTexts)
     }
 }
 
+// The records of tessaly-calc's CSV (RFC 4180), its line ends already LF.
+std::vector<std::vector<std::string>> CsvRecords(const std::string &text)
+{
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string cell;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); i++) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                cell += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(cell);
+            cell.clear();
+        } else if (c == '\n') {
+            record.push_back(cell);
+            records.push_back(record);
+            record.clear();
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    return records;
+}
+
+// A sweep: the command line, and for the window the button, the settings
+// and the field of each column of the CSV (the page's quantities in order),
+// with the swept columns typed from the row as the sweep typed them.
+struct SweepCase {
+    const char *tab;
+    std::vector<std::string> arguments;
+    int radio;
+    std::vector<Setting> settings;
+    std::vector<int> columns;
+    std::vector<size_t> swept;
+};
+
+TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
+{
+    const std::vector<SweepCase> cases = {
+        // a point with the page's message among them
+        {"&Resonance", {"resonance", "--inductance", "10", "--sweep", "capacitance=0:100:50", "--frequency-unit", "mHz"},
+         0, {{"--inductance", 1006, false, "10"}, {"--frequency-unit", 1005, true, "mHz"}},
+         {1004, 1006, 1008}, {2}},
+        {"&Toroids", {"toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"},
+         1026, {}, {1029, 1032, 1034}, {0, 2}},
+        // texts with quotes, quoted in the CSV
+        {"&Wavelength", {"wavelength", "--sweep", "frequency=3.5:7", "--steps", "2", "--length-unit", "feet/in"},
+         0, {{"--length-unit", 1020, true, "feet/in"}}, {1024, 1023, 1019, 1026, 1027}, {0}},
+        {"T&hermistors", {"thermistor", "--r25", "10000", "--beta", "3950", "--sweep", "temperature=-40:125:82.5"},
+         0, {{"--r25", 1043, false, "10000"}, {"--beta", 1038, false, "3950"}}, {1043, 1038, 1041, 1039}, {2}},
+    };
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    for (const SweepCase &c : cases) {
+        std::string line;
+        for (const std::string &argument : c.arguments)
+            line += " " + argument;
+        SCOPED_TRACE(line);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.push_back("--format=csv");
+        Outcome outcome = RunCalc(arguments);
+        std::vector<std::vector<std::string>> records = CsvRecords(outcome.out);
+        ASSERT_GE(records.size(), 2u) << outcome.err;
+        for (size_t r = 1; r < records.size(); r++) {
+            const std::vector<std::string> &row = records[r];
+            ASSERT_EQ(row.size(), c.columns.size() + 1);
+            app.SelectTab("&About Tessaly");
+            app.SelectTab(c.tab);
+            if (c.radio)
+                app.ClickRadio(c.radio);
+            for (const Setting &setting : c.settings) {
+                if (setting.unit)
+                    app.ChooseUnit(setting.control, UnitIndex(app, setting.control, setting.value));
+                else
+                    app.SetText(setting.control, setting.value);
+            }
+            for (size_t column : c.swept)
+                app.SetText(c.columns[column], row[column]);
+            app.PressOK();
+            ErrorBox box;
+            if (app.FindErrorBox(box)) {
+                app.Dismiss(box);
+                EXPECT_EQ(row.back(), box.text);
+                continue;
+            }
+            EXPECT_EQ(row.back(), "");
+            for (size_t column = 0; column < c.columns.size(); column++)
+                EXPECT_EQ(row[column], app.Text(c.columns[column])) << "column " << records[0][column];
+        }
+    }
+}
+
 }  // namespace
