@@ -170,8 +170,8 @@ int RunBatch(const std::vector<std::string> &words)
         if (read == LineRead::TooLong)
             error = "the line is longer than " + std::to_string(LineLimit) + " bytes";
         if (read == LineRead::TooLong || !ParseLine(line, format, request, error)) {
-            Complain("line " + std::to_string(number) + ": " + error);
             EmitLineError(format, number, error, state);
+            Complain("line " + std::to_string(number) + ": " + error);
             status = Worse(status, UsageError);
             continue;
         }
