@@ -57,12 +57,12 @@ enum class Format { Text, Csv, Json };
 // A swept quantity. Its points are from + i * step for i below count, the
 // last one to itself when the step lands on it; or the listed values.
 struct Sweep {
-    const Quantity *quantity;
+    const Quantity *quantity = nullptr;
     std::string spec;  // as given, for messages
-    bool range;        // from:to[:step]; otherwise a list
-    bool stepGiven;
-    double from, to, step;
-    long count;
+    bool range = false;  // from:to[:step]; otherwise a list
+    bool stepGiven = false;
+    double from = 0, to = 0, step = 0;
+    long count = 0;
     std::vector<double> values;
 };
 
@@ -101,7 +101,6 @@ std::string Printable(const std::string &argument);
 // anything is computed.
 bool ResolveSweeps(Request &request, std::string &error);
 long PointCount(const Request &request);
-double SweepValue(const Sweep &sweep, long index);
 // The fields of point index of the request's sweeps, the last sweep
 // varying fastest.
 std::vector<Field> SweepPoints(const Request &request, long index);
@@ -141,9 +140,6 @@ struct TableState {
 void EmitOutcome(const Request &request, const Outcome &outcome, long line, TableState &state);
 // A batch line that is not a command: its error in the row of its result.
 void EmitLineError(Format format, long line, const std::string &message, TableState &state);
-// One computation in text, which prints as it always has: a line a field,
-// a message on standard error.
-bool TextOutsideTable(const Request &request, long line);
 
 int RunRequest(Request &request, long line, TableState &state);
 int RunBatch(const std::vector<std::string> &words);

@@ -180,12 +180,14 @@ std::vector<std::string> Header(const Request &request, const Outcome &outcome, 
     return cells;
 }
 
-}  // namespace
-
+// One computation in text prints as it always has: a line a field, a
+// message on standard error.
 bool TextOutsideTable(const Request &request, long line)
 {
     return request.format == Format::Text && request.sweeps.empty() && !line;
 }
+
+}  // namespace
 
 void EmitOutcome(const Request &request, const Outcome &outcome, long line, TableState &state)
 {

@@ -8,7 +8,6 @@
 
 #include <math.h>
 #include <stdlib.h>
-#include <string.h>
 
 namespace {
 
@@ -127,6 +126,17 @@ bool CountRange(Sweep &sweep, long steps, std::string &error)
     return true;
 }
 
+double SweepValue(const Sweep &sweep, long index)
+{
+    if (!sweep.range)
+        return sweep.values[index];
+    if (index == sweep.count - 1)
+        return sweep.to;
+    if (!sweep.stepGiven)
+        return sweep.from + (sweep.to - sweep.from) * index / (sweep.count - 1);
+    return sweep.from + index * sweep.step;
+}
+
 }  // namespace
 
 bool ParseSweep(const Command &command, const std::string &spec, Sweep &sweep, std::string &error)
@@ -232,17 +242,6 @@ long PointCount(const Request &request)
     for (const Sweep &sweep : request.sweeps)
         total *= sweep.count;
     return total;
-}
-
-double SweepValue(const Sweep &sweep, long index)
-{
-    if (!sweep.range)
-        return sweep.values[index];
-    if (index == sweep.count - 1)
-        return sweep.to;
-    if (!sweep.stepGiven)
-        return sweep.from + (sweep.to - sweep.from) * index / (sweep.count - 1);
-    return sweep.from + index * sweep.step;
 }
 
 std::vector<Field> SweepPoints(const Request &request, long index)

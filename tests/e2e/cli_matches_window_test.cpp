@@ -58,7 +58,11 @@ std::string ReadAll(HANDLE pipe)
     return lines;
 }
 
-Outcome RunCalc(const std::vector<std::string> &arguments)
+// Where the program's standard output goes: a pipe read to the end, a pipe
+// whose reading end is closed before it starts, or nowhere at all.
+enum class Output { Read, Unread, None };
+
+Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Output::Read)
 {
     Outcome outcome = {DWORD(-1), "", ""};
     std::string path = ProgramPath();
@@ -77,11 +81,13 @@ Outcome RunCalc(const std::vector<std::string> &arguments)
     }
     SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    if (output != Output::Read)
+        CloseHandle(outRead);
 
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = outWrite;
+    startup.hStdOutput = output == Output::None ? nullptr : outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION process = {};
     BOOL started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
@@ -90,54 +96,13 @@ Outcome RunCalc(const std::vector<std::string> &arguments)
     CloseHandle(outWrite);
     CloseHandle(errWrite);
     if (!started) {
-        CloseHandle(outRead);
+        if (output == Output::Read)
+            CloseHandle(outRead);
         CloseHandle(errRead);
         return outcome;
     }
-    outcome.out = ReadAll(outRead);
-    outcome.err = ReadAll(errRead);
-    WaitForSingleObject(process.hProcess, 10000);
-    GetExitCodeProcess(process.hProcess, &outcome.status);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return outcome;
-}
-
-// Runs tessaly-calc.exe with its standard output lost: a pipe whose reading
-// end is closed before it starts, or no standard output at all.
-Outcome RunCalcWithLostOutput(const std::vector<std::string> &arguments, bool noOutput)
-{
-    Outcome outcome = {DWORD(-1), "", ""};
-    std::string path = ProgramPath();
-    std::string commandLine = Quoted(path);
-    for (const std::string &argument : arguments)
-        commandLine += " " + Quoted(argument);
-
-    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    HANDLE outRead, outWrite, errRead, errWrite;
-    if (!CreatePipe(&outRead, &outWrite, &inherit, 0))
-        return outcome;
-    CloseHandle(outRead);
-    if (!CreatePipe(&errRead, &errWrite, &inherit, 0)) {
-        CloseHandle(outWrite);
-        return outcome;
-    }
-    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
-
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = noOutput ? nullptr : outWrite;
-    startup.hStdError = errWrite;
-    PROCESS_INFORMATION process = {};
-    BOOL started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                  &startup, &process);
-    CloseHandle(outWrite);
-    CloseHandle(errWrite);
-    if (!started) {
-        CloseHandle(errRead);
-        return outcome;
-    }
+    if (output == Output::Read)
+        outcome.out = ReadAll(outRead);
     outcome.err = ReadAll(errRead);
     WaitForSingleObject(process.hProcess, 10000);
     GetExitCodeProcess(process.hProcess, &outcome.status);
@@ -152,9 +117,9 @@ TEST(CliUnderWine, LostOutputIsAnError)
         {"resonance", "--inductance", "10", "--capacitance", "100"}, {"--help"}, {"--version"},
         {"wavelength", "--help"}};
     for (const std::vector<std::string> &arguments : commands) {
-        for (bool noOutput : {false, true}) {
-            SCOPED_TRACE(arguments[0] + (noOutput ? ", no standard output" : ", a pipe nobody reads"));
-            Outcome outcome = RunCalcWithLostOutput(arguments, noOutput);
+        for (Output output : {Output::Unread, Output::None}) {
+            SCOPED_TRACE(arguments[0] + (output == Output::None ? ", no standard output" : ", a pipe nobody reads"));
+            Outcome outcome = RunCalc(arguments, output);
             EXPECT_EQ(outcome.status, 3u);
             EXPECT_EQ(outcome.err.compare(0, 45, "tessaly-calc: write error on standard output:"), 0) << outcome.err;
         }
