@@ -11,7 +11,7 @@ build=${TESSALY_BENCH_DIR:-build/bench}
 bash tools/setup.sh
 
 cmake -S . -B "$build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/native" -j"$(nproc)" --target number_bench >/dev/null
+cmake --build "$build/native" -j"$(nproc)" --target number_bench cli_bench tessaly_calc_cli >/dev/null
 cmake -S . -B "$build/win32" -DCMAKE_TOOLCHAIN_FILE=tools/mingw-i686.cmake >/dev/null
 cmake --build "$build/win32" -j"$(nproc)" \
       --target tessaly bare_dialog bare_tabs startup_bench tab_switch_bench number_bench >/dev/null
@@ -32,6 +32,16 @@ for dll in $(i686-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print $3 }'
 done
 
 "$build/native/number_bench" "native, $(uname -m)"
+
+# tessaly-calc batch against a process per computation, on one pinned core
+# (the processes and the bench alike), three runs.
+for run in 1 2 3; do
+    taskset -c 0 "$build/native/cli_bench" "$build/native/tessaly-calc"
+done | awk 'function low(a, b) { return NR == 1 || b < a ? b : a }
+           function high(a, b) { return NR == 1 || b > a ? b : a }
+    { print "cli, run " NR ": " $0
+      p0 = low(p0, $4); p1 = high(p1, $4); b0 = low(b0, $10); b1 = high(b1, $10); r0 = low(r0, $13); r1 = high(r1, $13) }
+    END { printf "cli: one process each %d to %d computations/s; batch %d to %d; ratio %d to %d\n", p0, p1, b0, b1, r0, r1 }'
 
 unset DISPLAY
 source tools/wine-env.sh

@@ -296,6 +296,30 @@ TEST(TessalyCalc, UsageErrors)
         {{"resonance", "-f", "7"}, 2, "", std::string("tessaly-calc: unknown option '-f'\n") + TryResonance},
         {{"resonance", "--inductance", "10", "--capacitance"}, 2, "",
          std::string("tessaly-calc: option '--capacitance' needs a value\n") + TryResonance},
+        // an option where a value should be is not taken for the value
+        {{"resonance", "--inductance", "--capacitance", "100"}, 2, "",
+         std::string("tessaly-calc: option '--inductance' needs a value\n") + TryResonance},
+        {{"resonance", "--inductance", "--", "100"}, 2, "",
+         std::string("tessaly-calc: option '--inductance' needs a value\n") + TryResonance},
+        {{"resonance", "--inductance=--capacitance", "--capacitance", "100"}, 1, "",
+         "tessaly-calc: Invalid inductance value entered\n"},
+        // the user's bytes are shown escaped, and a long argument cut
+        {{"resonance", "--\x1b]0;X\x07"}, 2, "",
+         std::string("tessaly-calc: unknown option '--\\x1b]0;X\\x07'\n") + TryResonance},
+        {{"resonance", "--inductance-unit", "u\xc2\x9bh\\"}, 2, "",
+         std::string("tessaly-calc: unknown unit 'u\\xc2\\x9bh\\\\' for --inductance-unit; use mh or uh\n") + TryResonance},
+        {{"resonance", std::string(100, 'x')}, 2, "",
+         "tessaly-calc: unexpected argument '" + std::string(64, 'x') + "...'\n" + TryResonance},
+        {{std::string("\x1b[2J")}, 2, "", "tessaly-calc: unknown command '\\x1b[2J'\nTry 'tessaly-calc --help'.\n"},
+        // help and the version stand alone
+        {{"--help", "junk"}, 2, "", "tessaly-calc: unexpected argument 'junk' after '--help'\nTry 'tessaly-calc --help'.\n"},
+        {{"-h", "x"}, 2, "", "tessaly-calc: unexpected argument 'x' after '--help'\nTry 'tessaly-calc --help'.\n"},
+        {{"--version", "--help"}, 2, "",
+         "tessaly-calc: unexpected argument '--help' after '--version'\nTry 'tessaly-calc --help'.\n"},
+        {{"resonance", "--help", "--bogus"}, 2, "",
+         std::string("tessaly-calc: unexpected argument '--bogus' after '--help'\n") + TryResonance},
+        {{"resonance", "-h", "10"}, 2, "",
+         std::string("tessaly-calc: unexpected argument '10' after '--help'\n") + TryResonance},
         {{"resonance", "--compute"}, 2, "", std::string("tessaly-calc: option '--compute' needs a value\n") + TryResonance},
         // unit texts are the lists' own, case and all: "mHz" is megahertz
         {{"resonance", "--frequency-unit", "MHz"}, 2, "",
@@ -421,7 +445,7 @@ TEST(TessalyCalc, HelpOfEachCommandListsQuantitiesUnitsAndDefaults)
     for (const Help &help : helps) {
         SCOPED_TRACE(help.command);
         for (const char *option : {"--help", "-h"}) {
-            Outcome outcome = RunCalc({help.command, option, "--bogus"});
+            Outcome outcome = RunCalc({help.command, option});
             EXPECT_EQ(outcome.status, 0);
             EXPECT_EQ(outcome.err, "");
             for (const std::string &line : help.lines)

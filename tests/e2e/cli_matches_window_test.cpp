@@ -58,7 +58,11 @@ std::string ReadAll(HANDLE pipe)
     return lines;
 }
 
-Outcome RunCalc(const std::vector<std::string> &arguments)
+// Where the program's standard output goes: a pipe read to the end, a pipe
+// whose reading end is closed before it starts, or nowhere at all.
+enum class Output { Read, Unread, None };
+
+Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Output::Read)
 {
     Outcome outcome = {DWORD(-1), "", ""};
     std::string path = ProgramPath();
@@ -77,11 +81,13 @@ Outcome RunCalc(const std::vector<std::string> &arguments)
     }
     SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    if (output != Output::Read)
+        CloseHandle(outRead);
 
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = outWrite;
+    startup.hStdOutput = output == Output::None ? nullptr : outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION process = {};
     BOOL started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
@@ -90,17 +96,34 @@ Outcome RunCalc(const std::vector<std::string> &arguments)
     CloseHandle(outWrite);
     CloseHandle(errWrite);
     if (!started) {
-        CloseHandle(outRead);
+        if (output == Output::Read)
+            CloseHandle(outRead);
         CloseHandle(errRead);
         return outcome;
     }
-    outcome.out = ReadAll(outRead);
+    if (output == Output::Read)
+        outcome.out = ReadAll(outRead);
     outcome.err = ReadAll(errRead);
     WaitForSingleObject(process.hProcess, 10000);
     GetExitCodeProcess(process.hProcess, &outcome.status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return outcome;
+}
+
+TEST(CliUnderWine, LostOutputIsAnError)
+{
+    const std::vector<std::vector<std::string>> commands = {
+        {"resonance", "--inductance", "10", "--capacitance", "100"}, {"--help"}, {"--version"},
+        {"wavelength", "--help"}};
+    for (const std::vector<std::string> &arguments : commands) {
+        for (Output output : {Output::Unread, Output::None}) {
+            SCOPED_TRACE(arguments[0] + (output == Output::None ? ", no standard output" : ", a pipe nobody reads"));
+            Outcome outcome = RunCalc(arguments, output);
+            EXPECT_EQ(outcome.status, 3u);
+            EXPECT_EQ(outcome.err.compare(0, 45, "tessaly-calc: write error on standard output:"), 0) << outcome.err;
+        }
+    }
 }
 
 // One option given to both: a field's text, or a unit by its list text.
@@ -311,6 +334,107 @@ TEST(CliMatchesWindow, SameInputsShowTheSameTexts)
         EXPECT_EQ(outcome.status, 0u);
         EXPECT_EQ(outcome.out, window);
         EXPECT_EQ(outcome.err, "");
+    }
+}
+
+// The records of tessaly-calc's CSV (RFC 4180), its line ends already LF.
+std::vector<std::vector<std::string>> CsvRecords(const std::string &text)
+{
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string cell;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); i++) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                cell += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(cell);
+            cell.clear();
+        } else if (c == '\n') {
+            record.push_back(cell);
+            records.push_back(record);
+            record.clear();
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    return records;
+}
+
+// A sweep: the command line, and for the window the button, the settings
+// and the field of each column of the CSV (the page's quantities in order),
+// with the swept columns typed from the row as the sweep typed them.
+struct SweepCase {
+    const char *tab;
+    std::vector<std::string> arguments;
+    int radio;
+    std::vector<Setting> settings;
+    std::vector<int> columns;
+    std::vector<size_t> swept;
+};
+
+TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
+{
+    const std::vector<SweepCase> cases = {
+        // a point with the page's message among them
+        {"&Resonance", {"resonance", "--inductance", "10", "--sweep", "capacitance=0:100:50", "--frequency-unit", "mHz"},
+         0, {{"--inductance", 1006, false, "10"}, {"--frequency-unit", 1005, true, "mHz"}},
+         {1004, 1006, 1008}, {2}},
+        {"&Toroids", {"toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"},
+         1026, {}, {1029, 1032, 1034}, {0, 2}},
+        // texts with quotes, quoted in the CSV
+        {"&Wavelength", {"wavelength", "--sweep", "frequency=3.5:7", "--steps", "2", "--length-unit", "feet/in"},
+         0, {{"--length-unit", 1020, true, "feet/in"}}, {1024, 1023, 1019, 1026, 1027}, {0}},
+        {"T&hermistors", {"thermistor", "--r25", "10000", "--beta", "3950", "--sweep", "temperature=-40:125:82.5"},
+         0, {{"--r25", 1043, false, "10000"}, {"--beta", 1038, false, "3950"}}, {1043, 1038, 1041, 1039}, {2}},
+    };
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    for (const SweepCase &c : cases) {
+        std::string line;
+        for (const std::string &argument : c.arguments)
+            line += " " + argument;
+        SCOPED_TRACE(line);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.push_back("--format=csv");
+        Outcome outcome = RunCalc(arguments);
+        std::vector<std::vector<std::string>> records = CsvRecords(outcome.out);
+        ASSERT_GE(records.size(), 2u) << outcome.err;
+        for (size_t r = 1; r < records.size(); r++) {
+            const std::vector<std::string> &row = records[r];
+            ASSERT_EQ(row.size(), c.columns.size() + 1);
+            app.SelectTab("&About Tessaly");
+            app.SelectTab(c.tab);
+            if (c.radio)
+                app.ClickRadio(c.radio);
+            for (const Setting &setting : c.settings) {
+                if (setting.unit)
+                    app.ChooseUnit(setting.control, UnitIndex(app, setting.control, setting.value));
+                else
+                    app.SetText(setting.control, setting.value);
+            }
+            for (size_t column : c.swept)
+                app.SetText(c.columns[column], row[column]);
+            app.PressOK();
+            ErrorBox box;
+            if (app.FindErrorBox(box)) {
+                app.Dismiss(box);
+                EXPECT_EQ(row.back(), box.text);
+                continue;
+            }
+            EXPECT_EQ(row.back(), "");
+            for (size_t column = 0; column < c.columns.size(); column++)
+                EXPECT_EQ(row[column], app.Text(c.columns[column])) << "column " << records[0][column];
+        }
     }
 }
 

@@ -1,0 +1,362 @@
+// --help, the manual page and the bash completion, all from the command
+// tables: the help's rows are gathered once and rendered as text or roff.
+#include "cli.h"
+#include "memory_page.h"
+#include "version.h"
+
+#include <ctype.h>
+
+#include <iterator>
+
+namespace {
+
+struct Row {
+    std::string term;
+    std::string text;
+    std::vector<Row> units;  // a unit option's list: text and meaning
+};
+
+struct Section {
+    std::string title;
+    std::vector<Row> rows;
+};
+
+struct Paragraph {
+    const char *title;  // the manual page's section
+    const char *text;   // wrapped for a terminal; the manual page refills it
+};
+
+const Paragraph Description[] = {
+    {"DESCRIPTION",
+     "--QUANTITY VALUE fills the field of that quantity. VALUE is the text that\n"
+     "would be typed into it, read the same way: by its leading number (\"7abc\"\n"
+     "reads 7), and an empty VALUE is an empty field. --compute QUANTITY picks the\n"
+     "quantity to compute, as the \"Computing\" buttons do. Units are written as\n"
+     "the window lists them, exactly and case-sensitively: \"mHz\" is megahertz and\n"
+     "\"mOhms\" megohms. Whatever is not given keeps the page's defaults."},
+    {"SWEEPS",
+     "--sweep QUANTITY=FROM:TO:STEP computes once for each point FROM, FROM + STEP,\n"
+     "FROM + 2 STEP ... (each worked out from FROM, so nothing drifts), up to TO;\n"
+     "the last point is TO itself when TO lies within a billionth of a step of a\n"
+     "point. QUANTITY=FROM:TO with --steps N makes N equal steps, N + 1 points;\n"
+     "QUANTITY=A,B,C the points listed. Each point's text is the number as the\n"
+     "window writes a result (\"3.500000\"), with more decimals only where six would\n"
+     "not hold it. A second --sweep makes a grid, the first quantity varying\n"
+     "slowest. A sweep of more than 1000000 points is refused before any work. A\n"
+     "point that ends in one of the page's messages gives a row with the message,\n"
+     "and the run goes on."},
+    {"OUTPUT",
+     "--format text, the default: a line \"QUANTITY VALUE UNIT\" for each field the\n"
+     "calculator wrote, with the value exactly as the window shows it; the unit is\n"
+     "the text of the field's unit list and is left out for a field that has none.\n"
+     "A sweep gives a line a point: the swept quantities, then the fields written\n"
+     "or \"error: MESSAGE\", separated by \"; \"."},
+    {"OUTPUT",
+     "--format csv: RFC 4180, a header row naming each quantity with its unit, and\n"
+     "\"message\"; then a row a point with the text of every field as the window\n"
+     "shows it after OK, and the page's message if it gave one."},
+    {"OUTPUT",
+     "--format json: JSON Lines, an object a point with \"command\", \"inputs\" (the\n"
+     "texts the computation read), \"units\", \"outputs\" (the texts the page wrote)\n"
+     "and, where there is one, \"message\"."},
+    {"BATCH",
+     "tessaly-calc batch reads commands from standard input, one a line, each as it\n"
+     "would be written after tessaly-calc, split into words as a shell splits them\n"
+     "(with quotes and backslashes; nothing is expanded). Blank lines and lines\n"
+     "that begin with # are skipped. Each command gives its result in the batch's\n"
+     "--format, one line a result; in CSV each row begins with its line number,\n"
+     "under a header row that comes again whenever the columns change. A bad line\n"
+     "gives its error in its result's place (\"error: line N: ...\"; in CSV in the\n"
+     "message column; in JSON {\"line\": N, \"error\": ...}), and on standard error,\n"
+     "and the run goes on."},
+    {"EXIT STATUS",
+     "Exit status: 0 computed, every point of it; 1 an input error: the window's\n"
+     "message, on standard error for a single computation in text; 2 a usage\n"
+     "error, or in batch a bad line; 3 output lost: standard output could not be\n"
+     "written (or batch's standard input read)."},
+};
+
+const Row Options[] = {
+    {"--format FORMAT", "text (the default), csv or json", {}},
+    {"--sweep QUANTITY=FROM:TO:STEP", "a point every STEP from FROM to TO", {}},
+    {"--sweep QUANTITY=FROM:TO", "with --steps N: N equal steps", {}},
+    {"--sweep QUANTITY=A,B,C", "the points listed", {}},
+    {"--steps N", "the steps of a sweep FROM:TO", {}},
+};
+
+std::vector<Row> CommandRows()
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < CommandCount; i++)
+        rows.push_back({Commands[i].name, Commands[i].summary, {}});
+    rows.push_back({"batch", "commands from standard input, one a line, one result a line", {}});
+    return rows;
+}
+
+// The sections of a command's help. The defaults are the page's own, as its
+// creation leaves them.
+std::vector<Section> CommandSections(const Command &command)
+{
+    MemoryPage fresh;
+    command.page->Create(fresh.page());
+
+    std::vector<Section> sections;
+    Section quantities = {"Quantities", {}};
+    for (int i = 0; i < command.count; i++) {
+        const Quantity &quantity = command.quantities[i];
+        std::string description = quantity.description;
+        if (quantity.unitOption)
+            description += std::string(", in --") + quantity.unitOption;
+        if (!fresh.Text(quantity.field).empty())
+            description += "; default " + fresh.Text(quantity.field);
+        quantities.rows.push_back({std::string("--") + quantity.name + " VALUE", description, {}});
+    }
+    sections.push_back(quantities);
+
+    std::vector<const Quantity *> selectors = UnitSelectors(command);
+    if (!selectors.empty()) {
+        Section units = {"Units", {}};
+        for (const Quantity *quantity : selectors) {
+            Row row = {std::string("--") + quantity->unitOption + " UNIT",
+                       "default " + fresh.Text(quantity->unitControl), {}};
+            for (int u = 0; u < quantity->units->count; u++)
+                row.units.push_back({quantity->units->texts[u], MeaningOf(*quantity->units, u), {}});
+            units.rows.push_back(row);
+        }
+        sections.push_back(units);
+    }
+
+    std::vector<std::string> computable = ComputableNames(command);
+    if (!computable.empty()) {
+        std::string target;
+        for (int i = 0; i < command.count; i++)
+            if (command.quantities[i].radio && fresh.Checked(command.quantities[i].radio))
+                target = command.quantities[i].name;
+        sections.push_back(
+            {"Computing", {{"--compute QUANTITY", Alternatives(computable) + "; default " + target, {}}}});
+    }
+    sections.push_back({"Options", std::vector<Row>(std::begin(Options), std::end(Options))});
+    return sections;
+}
+
+std::string Padded(const std::string &text, size_t width)
+{
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
+}
+
+std::string TextRow(const Row &row, const char *indent, size_t width)
+{
+    std::string text = row.term.size() > width
+                           ? indent + row.term + "\n" + indent + std::string(width + 1, ' ') + row.text + "\n"
+                           : indent + Padded(row.term, width) + " " + row.text + "\n";
+    for (const Row &unit : row.units)
+        text += "      " + Padded(unit.term, 22) + " " + unit.text + "\n";
+    return text;
+}
+
+std::string Capitalised(std::string text)
+{
+    text[0] = static_cast<char>(toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+}  // namespace
+
+void PrintProgramHelp()
+{
+    std::string text = std::string("Usage: ") + Program + " COMMAND [OPTIONS]\n" +
+                       "       " + Program + " COMMAND --help\n" +
+                       "       " + Program + " batch [--format FORMAT] < COMMANDS\n" +
+                       "       " + Program + " --help | --version\n"
+                       "\n"
+                       "Tessaly's calculators from the command line, with the window's digits and\n"
+                       "messages.\n"
+                       "\n"
+                       "Commands:\n";
+    for (const Row &row : CommandRows())
+        text += TextRow(row, "  ", 22);
+    text += "\nOptions of every command:\n";
+    for (const Row &row : Options)
+        text += TextRow(row, "  ", 30);
+    for (const Paragraph &paragraph : Description)
+        text += std::string("\n") + paragraph.text + "\n";
+    Emit(text);
+}
+
+void PrintCommandHelp(const Command &command)
+{
+    std::string text = std::string("Usage: ") + Program + " " + command.name + " [OPTIONS]\n\n" +
+                       Capitalised(command.summary) + ".\n" + command.notes + "\n";
+    for (const Section &section : CommandSections(command)) {
+        text += "\n" + section.title + ":\n";
+        for (const Row &row : section.rows)
+            text += TextRow(row, "  ", 26);
+    }
+    Emit(text);
+}
+
+void PrintBatchHelp()
+{
+    for (const Paragraph &paragraph : Description)
+        if (std::string(paragraph.title) == "BATCH")
+            Emit(std::string("Usage: ") + Program + " batch [--format FORMAT] < COMMANDS\n\n" + paragraph.text +
+                 "\n\nExample:\n  printf 'toroid --inductance 110 --al 1.1\\nthermistor --r25 10000 --beta 3950 "
+                 "--temperature 0\\n' |\n    " +
+                 Program + " batch\n");
+}
+
+namespace {
+
+// Text as roff reads it: backslashes and minus signs escaped, and no line
+// taken for a request.
+std::string Roff(const std::string &text)
+{
+    std::string roff;
+    bool lineStart = true;
+    for (char c : text) {
+        if (lineStart && (c == '.' || c == '\''))
+            roff += "\\&";
+        if (c == '\\')
+            roff += "\\e";
+        else if (c == '-')
+            roff += "\\-";
+        else
+            roff += c;
+        lineStart = c == '\n';
+    }
+    return roff;
+}
+
+std::string RoffRows(const std::vector<Row> &rows)
+{
+    std::string roff;
+    for (const Row &row : rows) {
+        roff += ".TP\n.B " + Roff(row.term) + "\n" + Roff(row.text) + "\n";
+        if (!row.units.empty()) {
+            roff += ".RS\n.PD 0\n";
+            for (const Row &unit : row.units)
+                roff += ".TP 10\n.B " + Roff(unit.term) + "\n" + Roff(unit.text) + "\n";
+            roff += ".PD\n.RE\n";
+        }
+    }
+    return roff;
+}
+
+std::string RoffParagraphs(const char *title)
+{
+    std::string roff;
+    for (const Paragraph &paragraph : Description)
+        if (std::string(paragraph.title) == title)
+            roff += (roff.empty() ? "" : ".PP\n") + Roff(paragraph.text) + "\n";
+    return roff;
+}
+
+const char *const Examples[] = {
+    "tessaly-calc resonance --inductance 10 --capacitance 100",
+    "tessaly-calc resonance --inductance 10 --sweep capacitance=100:200:25 --format csv",
+    "tessaly-calc toroid --compute inductance --sweep turns=10:30:10 --sweep al=20,49",
+    "printf 'toroid --inductance 110 --al 1.1\\n' | tessaly-calc batch --format json",
+};
+
+}  // namespace
+
+std::string ManualPage()
+{
+    std::string roff = std::string(".\\\" The manual page of ") + Program +
+                       ", made from the tables its --help prints.\n"
+                       ".TH TESSALY\\-CALC 1 \"" TESSALY_RELEASE_DATE "\" \"" +
+                       Program + " " TESSALY_VERSION_TEXT "\" \"User Commands\"\n"
+                       ".SH NAME\n" +
+                       Roff(Program) +
+                       " \\- Tessaly's radio amateur calculators from the command line\n"
+                       ".SH SYNOPSIS\n"
+                       ".B tessaly\\-calc\n.I COMMAND\n.RI [ OPTIONS ]\n.br\n"
+                       ".B tessaly\\-calc\n.I COMMAND\n.B \\-\\-help\n.br\n"
+                       ".B tessaly\\-calc batch\n.RB [ \\-\\-format\n.IR FORMAT ]\n.br\n"
+                       ".B tessaly\\-calc\n.BR \\-\\-help \" | \" \\-\\-version\n"
+                       ".SH DESCRIPTION\n"
+                       "Tessaly's calculators from the command line, with the window's digits and messages.\n"
+                       ".PP\n" +
+                       RoffParagraphs("DESCRIPTION") + ".SH COMMANDS\n" + RoffRows(CommandRows());
+    for (int i = 0; i < CommandCount; i++) {
+        const Command &command = Commands[i];
+        roff += ".SS " + Roff(command.name) + "\n" + Roff(Capitalised(command.summary)) + ".\n" +
+                Roff(command.notes) + "\n";
+        for (const Section &section : CommandSections(command))
+            if (section.title != "Options")
+                roff += RoffRows(section.rows);
+    }
+    std::vector<Row> options(std::begin(Options), std::end(Options));
+    options.push_back({"--help, -h", "the help of the program, or of the command it follows; nothing may follow it", {}});
+    options.push_back({"--version", "the program's name and version", {}});
+    roff += ".SH OPTIONS\n" + RoffRows(options);
+    for (const char *title : {"SWEEPS", "OUTPUT", "BATCH", "EXIT STATUS"})
+        roff += std::string(".SH ") + title + "\n" + RoffParagraphs(title);
+    roff += ".SH EXAMPLES\n";
+    for (const char *example : Examples)
+        roff += ".PP\n.nf\n" + Roff(example) + "\n.fi\n";
+    return roff;
+}
+
+std::string BashCompletion()
+{
+    std::string commands, cases, units;
+    for (int i = 0; i < CommandCount; i++) {
+        const Command &command = Commands[i];
+        commands += std::string(command.name) + " ";
+        std::string options, quantities;
+        for (int q = 0; q < command.count; q++) {
+            options += std::string("--") + command.quantities[q].name + " ";
+            quantities += std::string(command.quantities[q].name) + " ";
+        }
+        for (const Quantity *selector : UnitSelectors(command)) {
+            options += std::string("--") + selector->unitOption + " ";
+            units += std::string("        ") + command.name + ":--" + selector->unitOption + ") words='";
+            for (int u = 0; u < selector->units->count; u++)
+                units += std::string(u ? " " : "") + selector->units->texts[u];
+            units += "' ;;\n";
+        }
+        std::vector<std::string> computable = ComputableNames(command);
+        std::string compute;
+        for (const std::string &name : computable)
+            compute += (compute.empty() ? "" : " ") + name;
+        if (!computable.empty())
+            options += "--compute ";
+        cases += std::string("    ") + command.name + ")\n        options='" + options +
+                 "--format --sweep --steps --help'\n        quantities='" + quantities.substr(0, quantities.size() - 1) +
+                 "'\n        computable='" + compute + "' ;;\n";
+    }
+    return std::string("# bash completion for ") + Program +
+           ", made from the tables its --help prints.\n"
+           "_tessaly_calc()\n"
+           "{\n"
+           "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+           "    local options= quantities= computable= words=\n"
+           "    COMPREPLY=()\n"
+           "    if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
+           "        COMPREPLY=($(compgen -W '" + commands + "batch --help --version' -- \"$cur\"))\n"
+           "        return\n"
+           "    fi\n"
+           "    case ${COMP_WORDS[1]} in\n" + cases +
+           "    batch) options='--format --help' ;;\n"
+           "    *) return ;;\n"
+           "    esac\n"
+           "    case ${COMP_WORDS[1]}:$prev in\n"
+           "        *:--format) words='text csv json' ;;\n"
+           "        *:--compute) words=$computable ;;\n"
+           "        *:--sweep)\n"
+           "            compopt -o nospace 2>/dev/null\n"
+           "            COMPREPLY=($(compgen -S = -W \"$quantities\" -- \"$cur\"))\n"
+           "            return ;;\n" + units +
+           // every other option takes a value that is the user's to type
+           "        *:--*) [[ $prev == --help ]] || return ;;\n"
+           "        *:= | *::) return ;;\n"
+           "    esac\n"
+           "    if [ -n \"$words\" ]; then\n"
+           "        COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
+           "    elif [[ $cur == -* || -z $cur ]]; then\n"
+           "        COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+           "    fi\n"
+           "}\n"
+           "complete -F _tessaly_calc tessaly-calc\n";
+}

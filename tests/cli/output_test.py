@@ -1,0 +1,381 @@
+"""tessaly-calc as a process, for what a script sees: standard output lost
+to a full disk, a closed descriptor or a reader that went away, the formats
+read back by Python's own csv and json modules, sweeps and batch runs."""
+import csv
+import io
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+CALC = os.environ.get("TESSALY_CALC", "tessaly-calc")
+
+RESONANCE = ["resonance", "--inductance", "10", "--capacitance", "100"]
+
+
+def run(arguments, stdin=None):
+    """The streams as text, line ends as written (RFC 4180 ends a record with CR LF)."""
+    result = subprocess.run([CALC] + arguments, input=stdin and stdin.encode(), capture_output=True, timeout=60)
+    result.stdout = result.stdout.decode()
+    result.stderr = result.stderr.decode()
+    return result
+
+
+class LostOutput(unittest.TestCase):
+    """Whatever was to be written and could not be is an error, never success."""
+
+    COMMANDS = [RESONANCE, ["--help"], ["--version"], ["resonance", "--help"],
+                ["toroid", "--inductance", "110", "--al", "1.1"]]
+
+    def expect_lost(self, result):
+        self.assertEqual(result.returncode, 3)
+        self.assertRegex(result.stderr, r"^tessaly-calc: write error on standard output: .+\n$")
+
+    def test_full_disk(self):
+        for arguments in self.COMMANDS:
+            with self.subTest(arguments=arguments), open("/dev/full", "w") as full:
+                result = subprocess.run([CALC] + arguments, stdout=full, stderr=subprocess.PIPE, text=True)
+                self.expect_lost(result)
+
+    def test_closed_standard_output(self):
+        for arguments in self.COMMANDS:
+            with self.subTest(arguments=arguments):
+                result = subprocess.run(["sh", "-c", 'exec "$0" "$@" >&-', CALC] + arguments,
+                                        stderr=subprocess.PIPE, text=True)
+                self.expect_lost(result)
+
+    def test_reader_gone(self):
+        for arguments in self.COMMANDS:
+            with self.subTest(arguments=arguments):
+                read, write = os.pipe()
+                os.close(read)
+                try:
+                    result = subprocess.run([CALC] + arguments, stdout=write, stderr=subprocess.PIPE, text=True)
+                finally:
+                    os.close(write)
+                self.expect_lost(result)
+
+    def test_nothing_to_write_is_no_loss(self):
+        # a usage error or an input error writes only to standard error
+        for arguments, status in [(["resonance", "--bogus"], 2), (["resonance"], 1)]:
+            with self.subTest(arguments=arguments), open("/dev/full", "w") as full:
+                result = subprocess.run([CALC] + arguments, stdout=full, stderr=subprocess.PIPE, text=True)
+                self.assertEqual(result.returncode, status)
+                self.assertNotIn("write error", result.stderr)
+
+
+def lines(text):
+    return text.splitlines()
+
+
+class Formats(unittest.TestCase):
+    """Each format read back by Python's own parser gives the window's texts."""
+
+    # command, then the text output, then every field's text in table order
+    CASES = [
+        (RESONANCE, "frequency 5033.069824 kHz\n",
+         {"frequency (kHz)": "5033.069824", "inductance (uh)": "10", "capacitance (pf)": "100"}),
+        (["wavelength", "--frequency", "7", "--length-unit", "feet/in"],
+         "quarter-wave 35' 1.71\" feet/in\nhalf-wave 70' 3.43\" feet/in\nfull-wave 140' 6.86\" feet/in\n",
+         {"frequency (mHz)": "7", "velocity-factor": "1.0", "quarter-wave (feet/in)": "35' 1.71\"",
+          "half-wave (feet/in)": "70' 3.43\"", "full-wave (feet/in)": "140' 6.86\""}),
+        # a comma typed into a field ends its number; the cell keeps the text
+        (["toroid", "--inductance", "110", "--al", "1,1"], "turns 1048.808848\n",
+         {"turns": "1048.808848", "inductance (uh)": "110", "al": "1,1"}),
+        (["thermistor", "--compute", "beta", "--r25", "10000", "--resistance", "1000", "--temperature", "100"],
+         "beta 3415.644775\n", {"r25": "10000", "beta": "3415.644775", "temperature": "100", "resistance": "1000"}),
+    ]
+
+    def test_csv(self):
+        for arguments, text, fields in self.CASES:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(run(arguments).stdout, text)
+                result = run(arguments + ["--format", "csv"])
+                self.assertEqual(result.returncode, 0)
+                self.assertTrue(result.stdout.endswith("\r\n"))
+                rows = list(csv.DictReader(io.StringIO(result.stdout, newline="")))
+                self.assertEqual(rows, [dict(fields, message="")])
+
+    def test_json(self):
+        for arguments, text, fields in self.CASES:
+            with self.subTest(arguments=arguments):
+                result = run(arguments + ["--format=json"])
+                self.assertEqual(result.returncode, 0)
+                objects = [json.loads(line) for line in lines(result.stdout)]
+                self.assertEqual(len(objects), 1)
+                shown = {}
+                for name, value in list(objects[0]["inputs"].items()) + list(objects[0]["outputs"].items()):
+                    unit = objects[0]["units"].get(name)
+                    shown[f"{name} ({unit})" if unit else name] = value
+                self.assertEqual(shown, {k: v for k, v in fields.items() if v})
+                self.assertEqual(objects[0]["command"], arguments[0])
+                self.assertNotIn("message", objects[0])
+                written = " ".join(objects[0]["outputs"].values())
+                for value in objects[0]["outputs"].values():
+                    self.assertIn(value, text)
+                self.assertTrue(written)
+
+    def test_a_message_is_a_row(self):
+        arguments = ["resonance", "--inductance", "10"]
+        result = run(arguments + ["--format", "csv"])
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(list(csv.reader(io.StringIO(result.stdout, newline="")))[1],
+                         ["", "10", "", "Capacitance value is missing"])
+        result = run(arguments + ["--format", "json"])
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(json.loads(result.stdout)["message"], "Capacitance value is missing")
+        self.assertEqual(json.loads(result.stdout)["outputs"], {})
+
+    def test_typed_bytes_stay_valid_json(self):
+        result = subprocess.run([CALC, "resonance", "--inductance", b"10\x1b\xff\xc3\xa9\"\\", "--capacitance",
+                                 "100", "--format", "json"], capture_output=True)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(json.loads(result.stdout.decode("utf-8"))["inputs"]["inductance"],
+                         "10\x1b\ufffd\u00e9\"\\")
+
+    def test_unknown_format(self):
+        result = run(RESONANCE + ["--format", "xml"])
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr, "tessaly-calc: unknown format 'xml'; use text, csv or json\n"
+                                        "Try 'tessaly-calc resonance --help'.\n")
+
+
+def swept(arguments, name):
+    """The texts of one column of a sweep's CSV."""
+    result = run(arguments + ["--format", "csv"])
+    return [row[name] for row in csv.DictReader(io.StringIO(result.stdout, newline=""))]
+
+
+class Sweeps(unittest.TestCase):
+    INDUCTOR = ["resonance", "--inductance", "10"]
+
+    POINTS = [
+        ("capacitance=100:200:25", ["100.000000", "125.000000", "150.000000", "175.000000", "200.000000"]),
+        # the last point is TO when the step lands on it, within a billionth of a step
+        ("capacitance=0:1:0.1", ["%.6f" % (i / 10) for i in range(11)]),
+        ("capacitance=0:0.3:0.1", ["0.000000", "0.100000", "0.200000", "0.300000"]),
+        # and one step short of TO when it does not
+        ("capacitance=1:2:0.3", ["1.000000", "1.300000", "1.600000", "1.900000"]),
+        ("capacitance=1:0:-0.25", ["1.000000", "0.750000", "0.500000", "0.250000", "0.000000"]),
+        ("capacitance=5:5:1", ["5.000000"]),
+        ("capacitance=-1:1", None),
+        ("capacitance=3.5,4,1e2", ["3.500000", "4.000000", "100.000000"]),
+        # six decimals unless they would lose the point as the field reads it
+        ("capacitance=0.0000001,1.5e-9,0.1234567", ["0.0000001", "0.0000000015", "0.1234567"]),
+    ]
+
+    def test_points(self):
+        for spec, texts in self.POINTS:
+            if texts is None:
+                continue
+            with self.subTest(spec=spec):
+                self.assertEqual(swept(self.INDUCTOR + ["--sweep", spec], "capacitance (pf)"), texts)
+
+    def test_steps(self):
+        self.assertEqual(swept(self.INDUCTOR + ["--sweep", "capacitance=1:2", "--steps", "4"], "capacitance (pf)"),
+                         ["1.000000", "1.250000", "1.500000", "1.750000", "2.000000"])
+        self.assertEqual(swept(self.INDUCTOR + ["--steps=3", "--sweep=capacitance=3:0"], "capacitance (pf)"),
+                         ["3.000000", "2.000000", "1.000000", "0.000000"])
+
+    def test_no_drift_over_a_long_sweep(self):
+        # a million points: adding 0.1 up would be 99999.900001 at the end
+        texts = swept(["resonance", "--inductance", "10", "--sweep", "capacitance=0:99999.9:0.1"], "capacitance (pf)")
+        self.assertEqual(len(texts), 1000000)
+        for i in list(range(0, 1000000, 997)) + [999998, 999999]:
+            self.assertEqual(texts[i], "%.6f" % (i * 0.1), i)
+        self.assertEqual(texts[-1], "99999.900000")
+
+    def test_each_point_computes_as_ok_would(self):
+        # each point's result is what the single computation gives for its text
+        result = run(["toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"])
+        self.assertEqual(result.returncode, 0)
+        expected = []
+        for turns in ("10.000000", "20.000000", "30.000000"):
+            for al in ("1.100000", "49.000000"):
+                single = run(["toroid", "--compute", "inductance", "--turns", turns, "--al", al]).stdout.strip()
+                expected.append(f"turns {turns}; al {al}; {single}")
+        self.assertEqual(lines(result.stdout), expected)
+
+    def test_a_point_with_a_message_and_the_run_goes_on(self):
+        result = run(self.INDUCTOR + ["--sweep", "capacitance=-100:100:100"])
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(lines(result.stdout), [
+            "capacitance -100.000000 pf; frequency nan kHz",
+            "capacitance 0.000000 pf; error: Capacitance value is missing",
+            "capacitance 100.000000 pf; frequency 5033.069824 kHz"])
+        self.assertEqual(result.stderr, "")
+        objects = [json.loads(line) for line in lines(run(self.INDUCTOR + ["--sweep", "capacitance=-100:100:100",
+                                                                             "--format", "json"]).stdout)]
+        self.assertEqual([o.get("message") for o in objects], [None, "Capacitance value is missing", None])
+        self.assertEqual([o["inputs"]["capacitance"] for o in objects], ["-100.000000", "0.000000", "100.000000"])
+
+    def test_a_grid_in_csv(self):
+        result = run(["resonance", "--sweep", "inductance=1,10", "--sweep", "capacitance=10:20:10", "--format", "csv"])
+        self.assertEqual(list(csv.reader(io.StringIO(result.stdout, newline=""))), [
+            ["frequency (kHz)", "inductance (uh)", "capacitance (pf)", "message"],
+            ["50330.695313", "1.000000", "10.000000", ""],
+            ["35589.175781", "1.000000", "20.000000", ""],
+            ["15915.963867", "10.000000", "10.000000", ""],
+            ["11254.286133", "10.000000", "20.000000", ""]])
+
+    BAD = [
+        ("capacitance=1:2:0", "the step of sweep 'capacitance=1:2:0' is zero"),
+        ("capacitance=2:1:1", "the step of sweep 'capacitance=2:1:1' goes up, away from TO"),
+        ("capacitance=1:2:-1", "the step of sweep 'capacitance=1:2:-1' goes down, away from TO"),
+        ("capacitance=nan:2:1", "'nan' in sweep 'capacitance=nan:2:1' is not a number"),
+        ("capacitance=1:inf:1", "'inf' in sweep 'capacitance=1:inf:1' is not a number"),
+        ("capacitance=1:1e999:1", "'1e999' in sweep 'capacitance=1:1e999:1' is out of range"),
+        ("capacitance=0x10:20:1", "'0x10' in sweep 'capacitance=0x10:20:1' is not a number"),
+        ("capacitance=1:2:1e-300", "sweep 'capacitance=1:2:1e-300' has more than 1000000 points"),
+        ("capacitance=0:1000000:1", "sweep 'capacitance=0:1000000:1' has more than 1000000 points"),
+        ("capacitance=1:2", "sweep 'capacitance=1:2' needs a step, as FROM:TO:STEP, or --steps N"),
+        ("capacitance=1,,2", "an empty value in sweep 'capacitance=1,,2' is not a number"),
+        ("capacitance=1:2:3:4", "sweep 'capacitance=1:2:3:4' has more than FROM:TO:STEP"),
+        ("capacitance", "sweep 'capacitance' is not QUANTITY=FROM:TO:STEP, QUANTITY=FROM:TO or QUANTITY=A,B,C"),
+        ("capacity=1:2:1", "cannot sweep 'capacity'; use frequency, inductance or capacitance"),
+        ("frequency=1:2:1", "cannot sweep frequency: it is the quantity resonance computes"),
+        ("inductance=1:2:1", "--inductance is given and also swept"),
+        ("capacitance=\x1b[2J:1:1", "'\\x1b[2J' in sweep 'capacitance=\\x1b[2J:1:1' is not a number"),
+    ]
+
+    def test_malformed_sweeps_are_refused_before_any_work(self):
+        for spec, message in self.BAD:
+            with self.subTest(spec=spec):
+                result = run(self.INDUCTOR + ["--sweep", spec])
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertEqual(result.stderr, f"tessaly-calc: {message}\nTry 'tessaly-calc resonance --help'.\n")
+
+    def test_malformed_combinations(self):
+        for arguments, message in [
+            (["--sweep", "capacitance=1:1000:1", "--sweep", "inductance=1:1001:1"],
+             "the sweeps make more than 1000000 points"),
+            (["--sweep", "capacitance=1,2", "--sweep", "capacitance=3,4"], "capacitance is swept twice"),
+            (["--sweep", "capacitance=1,2", "--sweep", "inductance=3,4", "--sweep", "frequency=1,2"],
+             "at most two quantities can be swept"),
+            (["--sweep", "capacitance=1:2:1", "--steps", "4"], "--steps is for a sweep FROM:TO without a step"),
+            (["--sweep", "capacitance=1:2", "--steps", "0"],
+             "--steps takes a whole number of steps from 1 to 999999, not '0'"),
+            (["--sweep", "capacitance=1:2", "--steps", "1000000"],
+             "--steps takes a whole number of steps from 1 to 999999, not '1000000'"),
+            (["--sweep"], "option '--sweep' needs a value"),
+        ]:
+            with self.subTest(arguments=arguments):
+                result = run(["resonance"] + arguments)
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertEqual(result.stderr, f"tessaly-calc: {message}\nTry 'tessaly-calc resonance --help'.\n")
+
+    def test_a_lost_table_stops_at_once(self):
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([CALC, "resonance", "--inductance", "10", "--sweep", "capacitance=1:999999:1"],
+                                    stdout=full, stderr=subprocess.PIPE, text=True, timeout=10)
+        self.assertEqual(result.returncode, 3)
+
+
+class Batch(unittest.TestCase):
+    INPUT = ("toroid --inductance 110 --al 1.1\n"
+             "\n"
+             "# comments and blank lines give no result\n"
+             "resonance --bogus\n"
+             "resonance --inductance 10\n"
+             "wavelength --full-wave \"140' 6.86\\\"\" --length-unit feet/in\r\n"
+             "batch\n"
+             "resonance --inductance 'abc\n"
+             "thermistor --r25 10000 --beta 3950 --temperature 0 --format json\n"
+             "thermistor --r25 10000 --beta 3950 --temperature 0\n")
+
+    def test_text(self):
+        result = run(["batch"], stdin=self.INPUT)
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(lines(result.stdout), [
+            "turns 999.999989",
+            "error: line 4: unknown option '--bogus'",
+            "error: line 5: Capacitance value is missing",
+            "frequency 7.03 mHz",
+            "error: line 7: a batch line cannot run batch",
+            "error: line 8: a quote ' is not closed",
+            "error: line 9: the line's --format differs from the batch's",
+            "resistance 33620.603721"])
+        self.assertEqual(lines(result.stderr), [
+            "tessaly-calc: line 4: unknown option '--bogus'",
+            "tessaly-calc: line 7: a batch line cannot run batch",
+            "tessaly-calc: line 8: a quote ' is not closed",
+            "tessaly-calc: line 9: the line's --format differs from the batch's"])
+
+    def test_csv(self):
+        result = run(["batch", "--format", "csv"], stdin=self.INPUT)
+        rows = list(csv.reader(io.StringIO(result.stdout, newline="")))
+        self.assertEqual(rows, [
+            ["line", "turns", "inductance (uh)", "al", "message"],
+            ["1", "999.999989", "110", "1.1", ""],
+            ["4", "", "", "", "unknown option '--bogus'"],
+            ["line", "frequency (kHz)", "inductance (uh)", "capacitance (pf)", "message"],
+            ["5", "", "10", "", "Capacitance value is missing"],
+            ["line", "frequency (mHz)", "velocity-factor", "quarter-wave (feet/in)", "half-wave (feet/in)",
+             "full-wave (feet/in)", "message"],
+            ["6", "7.03", "1.0", "", "", "140' 6.86\"", ""],
+            ["7", "", "", "", "", "", "a batch line cannot run batch"],
+            ["8", "", "", "", "", "", "a quote ' is not closed"],
+            ["9", "", "", "", "", "", "the line's --format differs from the batch's"],
+            ["line", "r25", "beta", "temperature", "resistance", "message"],
+            ["10", "10000", "3950", "0", "33620.603721", ""]])
+
+    def test_json(self):
+        result = run(["batch", "--format=json"], stdin=self.INPUT)
+        objects = [json.loads(line) for line in lines(result.stdout)]
+        self.assertEqual([o["line"] for o in objects], [1, 4, 5, 6, 7, 8, 9, 10])
+        self.assertEqual(objects[0]["outputs"], {"turns": "999.999989"})
+        self.assertEqual(objects[1], {"line": 4, "error": "unknown option '--bogus'"})
+        self.assertEqual(objects[2]["message"], "Capacitance value is missing")
+        self.assertEqual(objects[3]["inputs"]["full-wave"], "140' 6.86\"")
+        self.assertEqual(objects[6]["outputs"], {"resistance": "33620.603721"})
+        self.assertEqual(objects[7]["outputs"], {"resistance": "33620.603721"})
+
+    def test_exit_status_says_whether_any_line_failed(self):
+        for text, status in [("toroid --inductance 110 --al 1.1\n" * 3, 0),
+                             ("toroid --inductance 110 --al 1.1\ntoroid\n", 1),
+                             ("toroid\nresonance 10\ntoroid --inductance 110 --al 1.1\n", 2),
+                             ("", 0)]:
+            with self.subTest(text=text):
+                self.assertEqual(run(["batch"], stdin=text).returncode, status)
+
+    def test_lines_that_are_not_commands(self):
+        long_line = "resonance --inductance " + "1" * 70000 + "\ntoroid --inductance 110 --al 1.1\n"
+        result = run(["batch"], stdin=long_line)
+        self.assertEqual(lines(result.stdout), ["error: line 1: the line is longer than 65536 bytes", "turns 999.999989"])
+        result = subprocess.run([CALC, "batch"], input=b"toroid --inductance 1\x0010\n--version\n\x1b[2J\n",
+                                capture_output=True)
+        self.assertEqual(result.stdout.decode().splitlines(), [
+            "error: line 1: the line holds a NUL byte",
+            "error: line 2: a line begins with its command, not '--version'",
+            "error: line 3: unknown command '\\x1b[2J'"])
+
+    def test_a_sweep_in_a_line(self):
+        result = run(["batch"], stdin="resonance --inductance 10 --sweep capacitance=100,200\n")
+        self.assertEqual(lines(result.stdout), ["capacitance 100.000000 pf; frequency 5033.069824 kHz",
+                                                "capacitance 200.000000 pf; frequency 3558.917725 kHz"])
+
+    def test_usage(self):
+        for arguments, message in [(["--format", "xml"], "unknown format 'xml'; use text, csv or json"),
+                                   (["--sweep", "x=1"], "unknown option '--sweep'"),
+                                   (["resonance"], "unexpected argument 'resonance'"),
+                                   (["--help", "x"], "unexpected argument 'x' after '--help'")]:
+            with self.subTest(arguments=arguments):
+                result = run(["batch"] + arguments, stdin="")
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertEqual(result.stderr, f"tessaly-calc: {message}\nTry 'tessaly-calc batch --help'.\n")
+
+    def test_lost_output(self):
+        read, write = os.pipe()
+        os.close(read)
+        try:
+            result = subprocess.run([CALC, "batch"], input="toroid --inductance 110 --al 1.1\n" * 100000,
+                                    stdout=write, stderr=subprocess.PIPE, text=True, timeout=20)
+        finally:
+            os.close(write)
+        self.assertEqual(result.returncode, 3)
+        self.assertIn("write error on standard output", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
