@@ -45,7 +45,9 @@ int Calls = 320000;  // per routine and round: a few tens of milliseconds
 // Whose strtof and snprintf the program's own are measured against.
 #ifdef _WIN32
 #define LIBRARY "mingw-w64 "
+#define SNPRINTF "msvcrt _snprintf"
 #else
+#define SNPRINTF "glibc snprintf"
 #define LIBRARY "glibc "
 #endif
 volatile double sink;
@@ -219,10 +221,16 @@ double PressOk(const void *item, int)
     return PerCall(start);
 }
 
+// The platform's own: glibc's snprintf natively, msvcrt's _snprintf in the
+// 32-bit build.
 double OneSnprintf(const void *, int)
 {
     static const double value = 5033.069824;
+#ifdef _WIN32
+    return FormatMsvcrt(&value, 1);
+#else
     return FormatLibrary(&value, 1);
+#endif
 }
 
 double Median(std::vector<double> values)
@@ -266,14 +274,16 @@ int main(int argc, char **argv)
     HMODULE msvcrt = LoadLibraryA("msvcrt.dll");
     msvcrtStrtod = reinterpret_cast<StrtodProc>(reinterpret_cast<void *>(GetProcAddress(msvcrt, "strtod")));
     msvcrtSnprintf = reinterpret_cast<SnprintfProc>(reinterpret_cast<void *>(GetProcAddress(msvcrt, "_snprintf")));
-    if (msvcrtStrtod && msvcrtSnprintf) {
-        Compare("scan one typed field", build, "ScanNumber", ScanTessaly, "msvcrt strtod", ScanMsvcrt, TypedTexts,
-                CountOf(TypedTexts));
-        Compare("scan one field with a far exponent", build, "ScanNumber", ScanTessaly, "msvcrt strtod", ScanMsvcrt,
-                FarTexts, CountOf(FarTexts));
-        Compare("format one result with %f", build, "FormatText", FormatTessaly, "msvcrt _snprintf", FormatMsvcrt,
-                Values, valueCount);
+    if (!msvcrtStrtod || !msvcrtSnprintf) {
+        fprintf(stderr, "number_bench: msvcrt.dll has no strtod or _snprintf\n");
+        return 1;
     }
+    Compare("scan one typed field", build, "ScanNumber", ScanTessaly, "msvcrt strtod", ScanMsvcrt, TypedTexts,
+            CountOf(TypedTexts));
+    Compare("scan one field with a far exponent", build, "ScanNumber", ScanTessaly, "msvcrt strtod", ScanMsvcrt,
+            FarTexts, CountOf(FarTexts));
+    Compare("format one result with %f", build, "FormatText", FormatTessaly, "msvcrt _snprintf", FormatMsvcrt,
+            Values, valueCount);
 #endif
     Calls = 32000;  // an OK takes some ten times as long
     for (const PageCase &row : PageCases) {
@@ -289,7 +299,7 @@ int main(int argc, char **argv)
         }
         char what[96];
         snprintf(what, sizeof what, "OK on the %s page (read, compute, format, write)", row.name);
-        Compare(what, build, "the whole OK", PressOk, "one snprintf %f", OneSnprintf,
+        Compare(what, build, "the whole OK", PressOk, "one " SNPRINTF " %f", OneSnprintf,
                 row.calculator, 0);
     }
     return 0;
