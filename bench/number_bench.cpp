@@ -60,53 +60,55 @@ double PerCall(std::chrono::steady_clock::time_point from)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count() / Calls * 1e9;
 }
 
-double ScanTessaly(const void *items, int count)
+// Scans each text in turn: ns per call.
+template <typename Scan> double TimeScans(Scan scan, const void *items, int count)
 {
     const char *const *texts = static_cast<const char *const *>(items);
     auto start = std::chrono::steady_clock::now();
     float sum = 0;
-    for (int i = 0; i < Calls; i++) {
-        float value;
-        ScanNumber(texts[i % count], &value);
-        sum += value;
-    }
+    for (int i = 0; i < Calls; i++)
+        sum += scan(texts[i % count]);
     sink = sum;
     return PerCall(start);
+}
+
+// Formats each value in turn into a 64-byte buffer: ns per call.
+template <typename Format> double TimeFormats(Format format, const void *items, int count)
+{
+    const double *values = static_cast<const double *>(items);
+    auto start = std::chrono::steady_clock::now();
+    char buffer[64];
+    size_t sum = 0;
+    for (int i = 0; i < Calls; i++)
+        sum += size_t(format(buffer, values[i % count])) + buffer[0];
+    sink = double(sum);
+    return PerCall(start);
+}
+
+double ScanTessaly(const void *items, int count)
+{
+    return TimeScans(
+        [](const char *text) {
+            float value;
+            ScanNumber(text, &value);
+            return value;
+        },
+        items, count);
 }
 
 double ScanLibrary(const void *items, int count)
 {
-    const char *const *texts = static_cast<const char *const *>(items);
-    auto start = std::chrono::steady_clock::now();
-    float sum = 0;
-    for (int i = 0; i < Calls; i++)
-        sum += strtof(texts[i % count], nullptr);
-    sink = sum;
-    return PerCall(start);
+    return TimeScans([](const char *text) { return strtof(text, nullptr); }, items, count);
 }
 
 double FormatTessaly(const void *items, int count)
 {
-    const double *values = static_cast<const double *>(items);
-    auto start = std::chrono::steady_clock::now();
-    char buffer[64];
-    size_t sum = 0;
-    for (int i = 0; i < Calls; i++)
-        sum += FormatText(buffer, sizeof buffer, "%f", values[i % count]) + buffer[0];
-    sink = double(sum);
-    return PerCall(start);
+    return TimeFormats([](char *buffer, double value) { return FormatText(buffer, 64, "%f", value); }, items, count);
 }
 
 double FormatLibrary(const void *items, int count)
 {
-    const double *values = static_cast<const double *>(items);
-    auto start = std::chrono::steady_clock::now();
-    char buffer[64];
-    size_t sum = 0;
-    for (int i = 0; i < Calls; i++)
-        sum += size_t(snprintf(buffer, sizeof buffer, "%f", values[i % count])) + buffer[0];
-    sink = double(sum);
-    return PerCall(start);
+    return TimeFormats([](char *buffer, double value) { return snprintf(buffer, 64, "%f", value); }, items, count);
 }
 
 #ifdef _WIN32
@@ -118,25 +120,13 @@ SnprintfProc msvcrtSnprintf;
 
 double ScanMsvcrt(const void *items, int count)
 {
-    const char *const *texts = static_cast<const char *const *>(items);
-    auto start = std::chrono::steady_clock::now();
-    float sum = 0;
-    for (int i = 0; i < Calls; i++)
-        sum += float(msvcrtStrtod(texts[i % count], nullptr));
-    sink = sum;
-    return PerCall(start);
+    return TimeScans([](const char *text) { return float(msvcrtStrtod(text, nullptr)); }, items, count);
 }
 
 double FormatMsvcrt(const void *items, int count)
 {
-    const double *values = static_cast<const double *>(items);
-    auto start = std::chrono::steady_clock::now();
-    char buffer[64];
-    size_t sum = 0;
-    for (int i = 0; i < Calls; i++)
-        sum += size_t(msvcrtSnprintf(buffer, sizeof buffer, "%f", values[i % count])) + buffer[0];
-    sink = double(sum);
-    return PerCall(start);
+    return TimeFormats([](char *buffer, double value) { return msvcrtSnprintf(buffer, 64, "%f", value); }, items,
+                       count);
 }
 #endif
 
