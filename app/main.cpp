@@ -7,12 +7,16 @@
 #include <ctype.h>
 #include <string.h>
 
+namespace {
+
 struct PageRow {
     int number;  // also the item data of the page's tab
     const char *label;
     const char *templateName;
     DLGPROC procedure;
 };
+
+}  // namespace
 
 static const PageRow PageTable[PageCount] = {
 //   page  tab label                  template      page procedure

@@ -1,9 +1,21 @@
 // Scanning one field and formatting one result, per call, against the C
-// library's strtof and snprintf on the same texts and values.
+// library's strtof and snprintf on the same texts and values; in the 32-bit
+// build also against msvcrt's own strtod and _snprintf, which mingw-w64's
+// headers replace with its own. Then one whole OK of each page (read the
+// fields, compute, format, write the result) against one snprintf.
+//
+// Each figure is printed as one line, fields separated by tabs:
+//   measure, Tessaly's routine, its ns per call, the platform's, its ns
+// which tools/bench.sh gathers over several runs into ranges.
+#include "calculators.h"
 #include "number.h"
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -28,7 +40,16 @@ const double Values[] = {
 
 template <size_t N> int CountOf(const char *const (&)[N]) { return int(N); }
 
-const int Calls = 320000;  // per routine and round: a few tens of milliseconds
+int Calls = 320000;  // per routine and round: a few tens of milliseconds
+
+// Whose strtof and snprintf the program's own are measured against.
+#ifdef _WIN32
+#define LIBRARY "mingw-w64 "
+#define SNPRINTF "msvcrt _snprintf"
+#else
+#define SNPRINTF "glibc snprintf"
+#define LIBRARY "glibc "
+#endif
 volatile double sink;
 
 typedef double (*Timed)(const void *items, int count);
@@ -39,53 +60,167 @@ double PerCall(std::chrono::steady_clock::time_point from)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count() / Calls * 1e9;
 }
 
-double ScanTessaly(const void *items, int count)
+// Scans each text in turn: ns per call.
+template <typename Scan> double TimeScans(Scan scan, const void *items, int count)
 {
     const char *const *texts = static_cast<const char *const *>(items);
     auto start = std::chrono::steady_clock::now();
     float sum = 0;
-    for (int i = 0; i < Calls; i++) {
-        float value;
-        ScanNumber(texts[i % count], &value);
-        sum += value;
-    }
+    for (int i = 0; i < Calls; i++)
+        sum += scan(texts[i % count]);
     sink = sum;
     return PerCall(start);
+}
+
+// Formats each value in turn into a 64-byte buffer: ns per call.
+template <typename Format> double TimeFormats(Format format, const void *items, int count)
+{
+    const double *values = static_cast<const double *>(items);
+    auto start = std::chrono::steady_clock::now();
+    char buffer[64];
+    size_t sum = 0;
+    for (int i = 0; i < Calls; i++)
+        sum += size_t(format(buffer, values[i % count])) + buffer[0];
+    sink = double(sum);
+    return PerCall(start);
+}
+
+double ScanTessaly(const void *items, int count)
+{
+    return TimeScans(
+        [](const char *text) {
+            float value;
+            ScanNumber(text, &value);
+            return value;
+        },
+        items, count);
 }
 
 double ScanLibrary(const void *items, int count)
 {
-    const char *const *texts = static_cast<const char *const *>(items);
-    auto start = std::chrono::steady_clock::now();
-    float sum = 0;
-    for (int i = 0; i < Calls; i++)
-        sum += strtof(texts[i % count], nullptr);
-    sink = sum;
-    return PerCall(start);
+    return TimeScans([](const char *text) { return strtof(text, nullptr); }, items, count);
 }
 
 double FormatTessaly(const void *items, int count)
 {
-    const double *values = static_cast<const double *>(items);
-    auto start = std::chrono::steady_clock::now();
-    char buffer[64];
-    size_t sum = 0;
-    for (int i = 0; i < Calls; i++)
-        sum += FormatText(buffer, sizeof buffer, "%f", values[i % count]) + buffer[0];
-    sink = double(sum);
-    return PerCall(start);
+    return TimeFormats([](char *buffer, double value) { return FormatText(buffer, 64, "%f", value); }, items, count);
 }
 
 double FormatLibrary(const void *items, int count)
 {
-    const double *values = static_cast<const double *>(items);
+    return TimeFormats([](char *buffer, double value) { return snprintf(buffer, 64, "%f", value); }, items, count);
+}
+
+#ifdef _WIN32
+// msvcrt.dll's own routines, looked up in the DLL itself.
+typedef double(__cdecl *StrtodProc)(const char *, char **);
+typedef int(__cdecl *SnprintfProc)(char *, size_t, const char *, ...);
+StrtodProc msvcrtStrtod;
+SnprintfProc msvcrtSnprintf;
+
+double ScanMsvcrt(const void *items, int count)
+{
+    return TimeScans([](const char *text) { return float(msvcrtStrtod(text, nullptr)); }, items, count);
+}
+
+double FormatMsvcrt(const void *items, int count)
+{
+    return TimeFormats([](char *buffer, double value) { return msvcrtSnprintf(buffer, 64, "%f", value); }, items,
+                       count);
+}
+#endif
+
+// ---- One whole OK on a page ----
+
+// A page of fixed arrays, by control id: the calculators' own work with
+// next to nothing of the page's.
+const int FirstId = 1000, Ids = 64, MaxUnits = 8;
+struct BenchPage {
+    char text[Ids][64];
+    bool checked[Ids];
+    const char *units[Ids][MaxUnits];
+    int unitCount[Ids];
+    int selected[Ids];
+    int errors;
+};
+BenchPage benchPage;
+
+int Slot(int id) { return (id - FirstId) & (Ids - 1); }
+bool BenchIsButtonChecked(PageWindow, int id) { return benchPage.checked[Slot(id)]; }
+void BenchCheckButton(PageWindow, int id) { benchPage.checked[Slot(id)] = true; }
+void BenchAddUnitText(PageWindow, int id, const char *text)
+{
+    int &n = benchPage.unitCount[Slot(id)];
+    if (n < MaxUnits)
+        benchPage.units[Slot(id)][n++] = text;
+}
+void BenchSelectUnitText(PageWindow, int id, const char *text)
+{
+    for (int i = 0; i < benchPage.unitCount[Slot(id)]; i++)
+        if (strcmp(benchPage.units[Slot(id)][i], text) == 0)
+            benchPage.selected[Slot(id)] = i;
+}
+int BenchGetUnitSelection(PageWindow, int id) { return benchPage.selected[Slot(id)]; }
+int BenchGetFieldText(PageWindow, int id, char *buffer)
+{
+    strcpy(buffer, benchPage.text[Slot(id)]);
+    return int(strlen(buffer));
+}
+void BenchSetFieldText(PageWindow, int id, const char *text) { strcpy(benchPage.text[Slot(id)], text); }
+void BenchSetPageText(PageWindow, const char *) {}
+void BenchShowErrorBox(PageWindow, const char *, const char *) { benchPage.errors++; }
+void BenchFocusControl(PageWindow, int) {}
+
+const PageControls BenchControls = {
+    BenchIsButtonChecked, BenchCheckButton,  BenchAddUnitText, BenchSelectUnitText, BenchGetUnitSelection,
+    BenchGetFieldText,    BenchSetFieldText, BenchSetPageText, BenchShowErrorBox,   BenchFocusControl,
+};
+
+struct Field {
+    int id;
+    const char *text;
+};
+
+// Each page with its default choice (what it computes) and typical inputs.
+struct PageCase {
+    const char *name;
+    const CalculatorPage *calculator;
+    Field fields[3];
+};
+
+const PageCase PageCases[] = {
+    // page                     calculator                 typed fields
+    {"Resonance",              &ResonancePage,           {{1006, "10"}, {1008, "100"}, {0, nullptr}}},
+    {"Capacitive Reactance",   &CapacitiveReactancePage, {{1009, "7"}, {1011, "0.001"}, {0, nullptr}}},
+    {"Inductive Reactance",    &InductiveReactancePage,  {{1009, "7"}, {1011, "0.01"}, {0, nullptr}}},
+    {"Wavelength",             &WavelengthPage,          {{1024, "7.1"}, {1023, "0.95"}, {0, nullptr}}},
+    {"Inductors (Air)",        &AirInductorPage,         {{1029, "20"}, {1027, "2.5"}, {1030, "4"}}},
+    {"Toroids",                &ToroidPage,              {{1032, "10"}, {1034, "49"}, {0, nullptr}}},
+    {"Thermistors",            &ThermistorPage,          {{1043, "10000"}, {1041, "40"}, {1038, "3950"}}},
+};
+
+double PressOk(const void *item, int)
+{
+    const CalculatorPage *calculator = static_cast<const CalculatorPage *>(item);
+    Page page = {&BenchControls, nullptr};
     auto start = std::chrono::steady_clock::now();
-    char buffer[64];
-    size_t sum = 0;
+    int sum = 0;
     for (int i = 0; i < Calls; i++)
-        sum += size_t(snprintf(buffer, sizeof buffer, "%f", values[i % count])) + buffer[0];
-    sink = double(sum);
+        sum += calculator->Compute(page);
+    sink = sum;
     return PerCall(start);
+}
+
+// The platform's own: glibc's snprintf natively, msvcrt's _snprintf in the
+// 32-bit build.
+double OneSnprintf(const void *, int)
+{
+    static const double value = 5033.069824;
+#ifdef _WIN32
+    return FormatMsvcrt(&value, 1);
+#else
+    return FormatLibrary(&value, 1);
+#endif
 }
 
 double Median(std::vector<double> values)
@@ -109,7 +244,8 @@ void Compare(const char *what, const char *build, const char *ours, Timed tessal
         }
     }
     double x = Median(a), y = Median(b);
-    printf("%s (%s): %s %.1f ns, %s %.1f ns, ratio %.2f\n", what, build, ours, x, theirs, y, x / y);
+    printf("%s, %s\t%s\t%.1f\t%s\t%.1f\n", what, build, ours, x, theirs, y);
+    fflush(stdout);
 }
 
 }  // namespace
@@ -117,11 +253,44 @@ void Compare(const char *what, const char *build, const char *ours, Timed tessal
 int main(int argc, char **argv)
 {
     const char *build = argc > 1 ? argv[1] : "this build";
-    Compare("scan one typed field", build, "ScanNumber", ScanTessaly, "strtof", ScanLibrary, TypedTexts,
+    Compare("scan one typed field", build, "ScanNumber", ScanTessaly, LIBRARY "strtof", ScanLibrary, TypedTexts,
             CountOf(TypedTexts));
-    Compare("scan one field with a far exponent", build, "ScanNumber", ScanTessaly, "strtof", ScanLibrary,
+    Compare("scan one field with a far exponent", build, "ScanNumber", ScanTessaly, LIBRARY "strtof", ScanLibrary,
             FarTexts, CountOf(FarTexts));
-    Compare("format one result with %f", build, "FormatText", FormatTessaly, "snprintf", FormatLibrary, Values,
-            int(sizeof Values / sizeof Values[0]));
+    const int valueCount = int(sizeof Values / sizeof Values[0]);
+    Compare("format one result with %f", build, "FormatText", FormatTessaly, LIBRARY "snprintf", FormatLibrary, Values,
+            valueCount);
+#ifdef _WIN32
+    HMODULE msvcrt = LoadLibraryA("msvcrt.dll");
+    msvcrtStrtod = reinterpret_cast<StrtodProc>(reinterpret_cast<void *>(GetProcAddress(msvcrt, "strtod")));
+    msvcrtSnprintf = reinterpret_cast<SnprintfProc>(reinterpret_cast<void *>(GetProcAddress(msvcrt, "_snprintf")));
+    if (!msvcrtStrtod || !msvcrtSnprintf) {
+        fprintf(stderr, "number_bench: msvcrt.dll has no strtod or _snprintf\n");
+        return 1;
+    }
+    Compare("scan one typed field", build, "ScanNumber", ScanTessaly, "msvcrt strtod", ScanMsvcrt, TypedTexts,
+            CountOf(TypedTexts));
+    Compare("scan one field with a far exponent", build, "ScanNumber", ScanTessaly, "msvcrt strtod", ScanMsvcrt,
+            FarTexts, CountOf(FarTexts));
+    Compare("format one result with %f", build, "FormatText", FormatTessaly, "msvcrt _snprintf", FormatMsvcrt,
+            Values, valueCount);
+#endif
+    Calls = 32000;  // an OK takes some ten times as long
+    for (const PageCase &row : PageCases) {
+        memset(&benchPage, 0, sizeof benchPage);
+        Page page = {&BenchControls, nullptr};
+        row.calculator->Create(page);
+        for (const Field &field : row.fields)
+            if (field.text)
+                BenchSetFieldText(nullptr, field.id, field.text);
+        if (!row.calculator->Compute(page) || benchPage.errors) {
+            fprintf(stderr, "number_bench: the %s page did not compute\n", row.name);
+            return 1;
+        }
+        char what[96];
+        snprintf(what, sizeof what, "OK on the %s page (read, compute, format, write)", row.name);
+        Compare(what, build, "the whole OK", PressOk, "one " SNPRINTF " %f", OneSnprintf,
+                row.calculator, 0);
+    }
     return 0;
 }

@@ -1,7 +1,11 @@
-// Start-up: tessaly.exe from process start to its About page shown, against
-// bare_dialog.exe and bare_tabs.exe from process start to their dialog
-// shown. The programs take turns, so that all see the same machine; each
-// figure is a median.
+// Start-up: what the user waits for, from process start until the first
+// paint is done: tessaly.exe with its main window and About page shown and
+// painted, against bare_tabs.exe (the platform alone showing the same
+// windows, tabs and icon) and bare_dialog.exe (a dialog and nothing else).
+// A window is painted when neither it nor any of its visible controls has
+// an update region left. The programs take turns, so that all see the same
+// machine; each figure is a median, printed as one line of tab-separated
+// fields for tools/bench.sh.
 #include <windows.h>
 
 #include <stdio.h>
@@ -43,6 +47,28 @@ BOOL CALLBACK FindShown(HWND window, LPARAM parameter)
     return FALSE;
 }
 
+BOOL CALLBACK FindUnpainted(HWND window, LPARAM parameter)
+{
+    if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE)) {
+        *reinterpret_cast<bool *>(parameter) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// True when the windows found and all their visible controls are painted.
+bool Painted(const Search &search)
+{
+    bool unpainted = false;
+    HWND windows[] = {search.shown, search.closing};
+    for (HWND window : windows) {
+        FindUnpainted(window, reinterpret_cast<LPARAM>(&unpainted));
+        if (!unpainted)
+            EnumChildWindows(window, FindUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+    }
+    return !unpainted;
+}
+
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
 {
     LARGE_INTEGER frequency;
@@ -50,7 +76,7 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
     return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
 }
 
-// Milliseconds from CreateProcess to the window shown, or -1.
+// Milliseconds from CreateProcess to the windows shown and painted, or -1.
 double StartOnce(const std::string &path, bool page)
 {
     STARTUPINFOA startup = {};
@@ -65,8 +91,9 @@ double StartOnce(const std::string &path, bool page)
     Search search = {process.dwProcessId, page, nullptr, nullptr};
     double elapsed = -1;
     for (int i = 0; i < 20000; i++) {
-        EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
-        if (search.shown) {
+        if (!search.shown)
+            EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
+        if (search.shown && Painted(search)) {
             QueryPerformanceCounter(&shown);
             elapsed = 1000 * Seconds(start, shown);
             break;
@@ -101,7 +128,7 @@ int main(int argc, char **argv)
     } programs[] = {
         {"tessaly.exe", true, {}},
         {"bare_dialog.exe", false, {}},
-        {"bare_tabs.exe", false, {}},
+        {"bare_tabs.exe", true, {}},
     };
     const int count = sizeof programs / sizeof programs[0];
     // One start of each first: it loads the libraries and fonts into the caches.
@@ -119,8 +146,7 @@ int main(int argc, char **argv)
         }
     }
     double tessaly = Median(programs[0].times), bare = Median(programs[1].times), tabs = Median(programs[2].times);
-    printf("start-up to the About page: tessaly.exe %.1f ms; bare dialog %.1f ms, ratio %.3f; "
-           "bare dialog with common controls and 8 tabs %.1f ms, ratio %.3f (medians of %d)\n",
-           tessaly, bare, tessaly / bare, tabs, tessaly / tabs, runs);
+    printf("start-up to the first paint done\ttessaly.exe\t%.1f\tbare_tabs.exe\t%.1f\n", tessaly, tabs);
+    printf("start-up to the first paint done\ttessaly.exe\t%.1f\tbare_dialog.exe\t%.1f\n", tessaly, bare);
     return 0;
 }

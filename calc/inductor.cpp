@@ -6,6 +6,8 @@
 
 static const char Title[] = "Inductor";
 
+namespace {
+
 enum {
     LengthButton = 1024,
     TurnsButton = 1025,
@@ -20,6 +22,8 @@ enum {
 };
 
 enum Quantity { Length, Turns, Inductance };
+
+}  // namespace
 
 // Entered value to inches or microhenries, and a computed value back to the
 // selected unit, by list index. The factors are the doubles nearest to

@@ -318,11 +318,29 @@ void AddChunk(Leading &x, uint32_t chunk, int width, bool integer)
     while (n) AddDigit(x, (unsigned)text[--n], integer);
 }
 
+// (high x 2^32 + low) / 10^9 and its remainder, for high below 10^9, where
+// the quotient fits 32 bits: on i386 one divl, where the compiler would call
+// the runtime's whole 64-bit division.
+uint32_t DivideByBillion(uint32_t high, uint32_t low, uint32_t &remainder)
+{
+#if defined(__i386__)
+    uint32_t quotient;
+    __asm__("divl %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(1000000000u));
+    return quotient;
+#else
+    uint64_t t = (uint64_t)high << 32 | low;
+    remainder = (uint32_t)(t % 1000000000);
+    return (uint32_t)(t / 1000000000);
+#endif
+}
+
 void AddInteger(Leading &x, uint64_t v)
 {
-    if (v >> 32) {
-        uint32_t low = (uint32_t)(v % 1000000000);
-        AddInteger(x, v / 1000000000);
+    uint32_t high = (uint32_t)(v >> 32);
+    if (high) {
+        uint32_t low;
+        uint32_t quotient = DivideByBillion(high % 1000000000, (uint32_t)v, low);
+        AddInteger(x, (uint64_t)(high / 1000000000) << 32 | quotient);
         AddChunk(x, low, 9, true);
     } else {
         AddChunk(x, (uint32_t)v, 0, true);
@@ -364,14 +382,10 @@ void LeadingDigits(uint64_t bits, Leading &x)
         uint32_t chunks[36];
         int count = 0;
         while (b.n) {
-            uint64_t r = 0;
-            for (int i = b.n - 1; i >= 0; --i) {
-                uint64_t t = (r << 32) | b.w[i];
-                b.w[i] = (uint32_t)(t / 1000000000);
-                r = t % 1000000000;
-            }
+            uint32_t r = 0;
+            for (int i = b.n - 1; i >= 0; --i) b.w[i] = DivideByBillion(r, b.w[i], r);
             while (b.n && !b.w[b.n - 1]) --b.n;
-            chunks[count++] = (uint32_t)r;
+            chunks[count++] = r;
         }
         AddChunk(x, chunks[--count], 0, true);
         while (count) AddChunk(x, chunks[--count], 9, true);

@@ -6,6 +6,8 @@
 
 static const char Title[] = "Reactance";
 
+namespace {
+
 enum {
     ReactanceButton = 1006,
     FrequencyButton = 1007,
@@ -20,6 +22,8 @@ enum {
 };
 
 enum Quantity { Reactance, Frequency, Second };
+
+}  // namespace
 
 // Entered value to working unit, and working unit to the selected unit, by
 // list index. Working units: MHz, ohms, uF, uH.
@@ -45,6 +49,8 @@ static double InductiveReactance(double f, double l) { return (f * l) * 6.283; }
 static double Inductance(double f, double x) { return x / (f * 6.283); }
 
 // Everything in which the two pages differ.
+namespace {
+
 struct ReactanceKind {
     const char *pageText;
     const char *secondName;  // group box 1015 and radio button 1008
@@ -58,6 +64,8 @@ struct ReactanceKind {
     double (*reactance)(double frequency, double second);
     double (*second)(double frequency, double reactance);
 };
+
+}  // namespace
 
 static const ReactanceKind Capacitive = {
     "Capacitive Reactance", "Capacitance", &CapacitanceUnits, CapacitanceIn, CapacitanceOut,

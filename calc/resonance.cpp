@@ -7,6 +7,8 @@
 
 static const char Title[] = "Resonance";
 
+namespace {
+
 enum {
     FrequencyButton = 1001,
     InductanceButton = 1002,
@@ -19,6 +21,8 @@ enum {
 };
 
 enum Quantity { Frequency, Inductance, Capacitance };
+
+}  // namespace
 
 // Entered value to working unit, and working unit to the selected unit,
 // by list index. Working units: kHz, uH, pF.

@@ -6,6 +6,8 @@
 
 static const char Title[] = "Thermistor";
 
+namespace {
+
 enum {
     TemperatureButton = 1035,
     ResistanceButton = 1036,
@@ -17,6 +19,8 @@ enum {
 };
 
 enum Quantity { Temperature, Resistance, Beta };
+
+}  // namespace
 
 static const double Kelvin = 273.15;                         // 0 °C in kelvin
 static const double ReciprocalT0 = 0.0033540164346805303;   // 1 / 298.15, the reciprocal of 25 °C in kelvin

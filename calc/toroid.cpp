@@ -6,6 +6,8 @@
 
 static const char Title[] = "Toroid";
 
+namespace {
+
 enum {
     TurnsButton = 1025,
     InductanceButton = 1026,
@@ -17,6 +19,8 @@ enum {
 };
 
 enum Quantity { Turns, Inductance, Al };
+
+}  // namespace
 
 // Entered inductance to microhenries, and a computed one back, by list index.
 //                                    mh      uh

@@ -9,6 +9,8 @@
 
 static const char Title[] = "Wavelength";
 
+namespace {
+
 enum {
     QuarterField = 1019,
     LengthUnit = 1020,
@@ -20,6 +22,8 @@ enum {
 };
 
 enum { Meters, Centimeters, FeetInches, Inches };  // WavelengthUnits indexes
+
+}  // namespace
 
 //                                        Hz     kHz  mHz
 static const double FrequencyToKhz[] = {0.001, 1.0, 1000.0};
@@ -91,6 +95,8 @@ static int ShowWavelengths(const Page &page, int lengthUnit, double frequencyKhz
     return 1;
 }
 
+namespace {
+
 // The wavelength fields in the order they are looked at: the first one that
 // is not empty gives the length.
 struct LengthSource {
@@ -98,6 +104,8 @@ struct LengthSource {
     double toFull;
     const char *invalid;
 };
+
+}  // namespace
 
 static const LengthSource LengthSources[] = {
 //   field         to full  message when the text does not scan

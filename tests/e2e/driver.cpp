@@ -10,10 +10,14 @@ static std::string ProgramPath()
     return text.substr(0, text.find_last_of("\\/") + 1) + "tessaly.exe";
 }
 
+namespace {
+
 struct MainSearch {
     DWORD processId;
     HWND found;
 };
+
+}  // namespace
 
 static BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter)
 {
@@ -88,6 +92,8 @@ void Tessaly::Settle()
         SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
 }
 
+namespace {
+
 // Messages whose lParam points at a structure need memory in the program.
 class RemoteBuffer {
 public:
@@ -110,6 +116,8 @@ private:
     HANDLE process_;
     void *address_;
 };
+
+}  // namespace
 
 std::vector<std::string> Tessaly::TabLabels()
 {
@@ -175,10 +183,14 @@ void Tessaly::ClickTab(int position)
     Settle();
 }
 
+namespace {
+
 struct OwnedSearch {
     HWND owner;
     std::vector<HWND> found;
 };
+
+}  // namespace
 
 static BOOL CALLBACK FindOwnedDialogs(HWND window, LPARAM parameter)
 {

@@ -682,38 +682,53 @@ TEST(Resources, VersionRecordAsTheSystemReadsIt)
     }
 }
 
-// ---- Imports ----
+// ---- The image: its flags and its imports ----
 
-// The names of the DLLs a PE file imports, read from the file itself.
-bool ImportedDlls(const std::string &path, std::vector<std::string> &names)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (bytes.size() < sizeof(IMAGE_DOS_HEADER))
-        return false;
-    const IMAGE_DOS_HEADER *dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(bytes.data());
-    if (dos->e_magic != IMAGE_DOS_SIGNATURE || size_t(dos->e_lfanew) + sizeof(IMAGE_NT_HEADERS32) > bytes.size())
-        return false;
-    const IMAGE_NT_HEADERS32 *nt = reinterpret_cast<const IMAGE_NT_HEADERS32 *>(bytes.data() + dos->e_lfanew);
-    if (nt->Signature != IMAGE_NT_SIGNATURE || nt->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR32_MAGIC)
-        return false;
-    const IMAGE_SECTION_HEADER *sections = IMAGE_FIRST_SECTION(nt);
-    WORD sectionCount = nt->FileHeader.NumberOfSections;
-    if (reinterpret_cast<const char *>(sections + sectionCount) > bytes.data() + bytes.size())
-        return false;
+// tessaly.exe as the loader reads it: the file's bytes and its headers.
+struct Image {
+    std::vector<char> bytes;
+    const IMAGE_NT_HEADERS32 *nt = nullptr;
+    const IMAGE_SECTION_HEADER *sections = nullptr;
+    WORD sectionCount = 0;
+
+    bool Read(const std::string &path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (bytes.size() < sizeof(IMAGE_DOS_HEADER))
+            return false;
+        const IMAGE_DOS_HEADER *dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(bytes.data());
+        if (dos->e_magic != IMAGE_DOS_SIGNATURE || dos->e_lfanew < 0 ||
+            size_t(dos->e_lfanew) + sizeof(IMAGE_NT_HEADERS32) > bytes.size())
+            return false;
+        nt = reinterpret_cast<const IMAGE_NT_HEADERS32 *>(bytes.data() + dos->e_lfanew);
+        if (nt->Signature != IMAGE_NT_SIGNATURE || nt->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR32_MAGIC)
+            return false;
+        sections = IMAGE_FIRST_SECTION(nt);
+        sectionCount = nt->FileHeader.NumberOfSections;
+        return reinterpret_cast<const char *>(sections + sectionCount) <= bytes.data() + bytes.size();
+    }
+
     // File offset of a relative virtual address; 0 when no section holds it.
-    auto offsetOf = [&](DWORD rva) -> size_t {
+    size_t OffsetOf(DWORD rva) const
+    {
         for (WORD i = 0; i < sectionCount; i++) {
             const IMAGE_SECTION_HEADER &section = sections[i];
             if (rva >= section.VirtualAddress && rva < section.VirtualAddress + section.SizeOfRawData)
                 return rva - section.VirtualAddress + section.PointerToRawData;
         }
         return 0;
-    };
-    const IMAGE_DATA_DIRECTORY *directories = nt->OptionalHeader.DataDirectory;
+    }
+};
+
+// The names of the DLLs the image imports, read from the file itself.
+bool ImportedDlls(const Image &image, std::vector<std::string> &names)
+{
+    const std::vector<char> &bytes = image.bytes;
+    const IMAGE_DATA_DIRECTORY *directories = image.nt->OptionalHeader.DataDirectory;
     if (directories[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT].Size != 0)
         names.push_back("(delay-loaded imports)");
-    size_t offset = offsetOf(directories[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
+    size_t offset = image.OffsetOf(directories[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
     if (offset == 0)
         return false;
     for (;; offset += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
@@ -722,29 +737,65 @@ bool ImportedDlls(const std::string &path, std::vector<std::string> &names)
         const IMAGE_IMPORT_DESCRIPTOR *entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR *>(bytes.data() + offset);
         if (entry->Name == 0)
             return true;
-        size_t name = offsetOf(entry->Name);
+        size_t name = image.OffsetOf(entry->Name);
         if (name == 0 || std::memchr(bytes.data() + name, 0, bytes.size() - name) == nullptr)
             return false;
         names.push_back(bytes.data() + name);
     }
 }
 
-TEST(Resources, TheProgramImportsOnlySystemDlls)
+TEST(Resources, TheProgramImportsOnlyTheFourSystemDlls)
 {
-    static const char *const SystemDlls[] = {"KERNEL32.dll", "USER32.dll", "COMCTL32.dll", "GDI32.dll", "msvcrt.dll"};
+    static const char *const SystemDlls[] = {"COMCTL32.dll", "KERNEL32.dll", "msvcrt.dll", "USER32.dll"};
+    Image image;
+    ASSERT_TRUE(image.Read(ProgramPath()));
     std::vector<std::string> names;
-    ASSERT_TRUE(ImportedDlls(ProgramPath(), names));
-    bool kernel = false, user = false, commonControls = false;
+    ASSERT_TRUE(ImportedDlls(image, names));
     for (const std::string &name : names) {
         bool known = false;
         for (const char *system : SystemDlls)
             known = known || _stricmp(name.c_str(), system) == 0;
         EXPECT_TRUE(known) << "tessaly.exe imports " << name;
-        kernel = kernel || _stricmp(name.c_str(), "KERNEL32.dll") == 0;
-        user = user || _stricmp(name.c_str(), "USER32.dll") == 0;
-        commonControls = commonControls || _stricmp(name.c_str(), "COMCTL32.dll") == 0;
     }
-    EXPECT_TRUE(kernel && user && commonControls);
+    for (const char *system : SystemDlls) {
+        bool imported = false;
+        for (const std::string &name : names)
+            imported = imported || _stricmp(name.c_str(), system) == 0;
+        EXPECT_TRUE(imported) << "tessaly.exe does not import " << system;
+    }
+}
+
+// What a Windows user relies on survives the size work: the image can be
+// placed anywhere (ASLR, with its relocations kept), its data does not run
+// (DEP), it declares that it has no SEH handlers, so the SafeSEH policy has
+// nothing to refuse, and its layout is the standard one.
+TEST(Resources, TheImageKeepsItsSecurityFlagsAndStandardLayout)
+{
+    Image image;
+    ASSERT_TRUE(image.Read(ProgramPath()));
+    const IMAGE_OPTIONAL_HEADER32 &header = image.nt->OptionalHeader;
+    EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE) << "no DYNAMICBASE";
+    EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT) << "no NXCOMPAT";
+    EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NO_SEH) << "no NO_SEH";
+    EXPECT_FALSE(image.nt->FileHeader.Characteristics & IMAGE_FILE_RELOCS_STRIPPED);
+    EXPECT_GT(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0u) << "no relocations to move it by";
+    EXPECT_EQ(header.SectionAlignment, 0x1000u);
+    EXPECT_EQ(header.FileAlignment, 0x200u);
+    bool relocations = false;
+    for (WORD i = 0; i < image.sectionCount; i++) {
+        const IMAGE_SECTION_HEADER &section = image.sections[i];
+        std::string name(reinterpret_cast<const char *>(section.Name),
+                         strnlen(reinterpret_cast<const char *>(section.Name), IMAGE_SIZEOF_SHORT_NAME));
+        SCOPED_TRACE(name);
+        relocations = relocations || name == ".reloc";
+        // Code is never writable, data never runnable.
+        if (section.Characteristics & IMAGE_SCN_MEM_EXECUTE) {
+            EXPECT_FALSE(section.Characteristics & IMAGE_SCN_MEM_WRITE);
+        }
+        EXPECT_EQ(section.VirtualAddress % header.SectionAlignment, 0u);
+        EXPECT_EQ(section.PointerToRawData % header.FileAlignment, 0u);
+    }
+    EXPECT_TRUE(relocations) << "no .reloc section";
 }
 
 }  // namespace
