@@ -1,14 +1,23 @@
 # Sourced: configures and builds the native and the 32-bit Windows builds.
-# TESSALY_TESTING=ON (tools/test.sh) builds the tests too; off, GoogleTest is
-# not needed.
 build_native() {
-    cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="${TESSALY_TESTING:-OFF}" >/dev/null
+    cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release $(testing_option build/native) >/dev/null
     cmake --build build/native -j"$(nproc)"
 }
 
 build_win32() {
-    configure_win32 build/win32 -DBUILD_TESTING="${TESSALY_TESTING:-OFF}"
+    configure_win32 build/win32 $(testing_option build/win32)
     cmake --build build/win32 -j"$(nproc)" "$@"
+}
+
+# TESSALY_TESTING=ON (tools/test.sh) builds the tests too. A new build folder
+# starts without them, so that building and running need no GoogleTest; one
+# that has them keeps them.
+testing_option() {
+    if [ "${TESSALY_TESTING:-OFF}" = ON ]; then
+        echo -DBUILD_TESTING=ON
+    elif [ ! -f "$1/CMakeCache.txt" ]; then
+        echo -DBUILD_TESTING=OFF
+    fi
 }
 
 # A toolchain file counts only when a build folder is first configured;
