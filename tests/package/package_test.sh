@@ -139,10 +139,12 @@ install_unix=$(winepath -u "$install_dir")
 shortcut=$(winepath -u "$(windows_path '%APPDATA%')\Microsoft\Windows\Start Menu\Programs\Tessaly.lnk")
 touch "$scratch/stamp"
 
-wine "$setup" /S
+setup_status=0
+wine "$setup" /S || setup_status=$?
 wineserver -w
 installed() {
     local file
+    [ $setup_status = 0 ] || { echo "  the installer exited with $setup_status"; return 1; }
     for file in tessaly.exe tessaly-calc.exe README.txt LICENSE.txt uninstall.exe; do
         [ -f "$install_unix/$file" ] || { echo "  missing: $install_dir\\$file"; return 1; }
     done
@@ -160,11 +162,13 @@ registered() {
 check installer-registry "the uninstaller is not registered as it should be" registered
 check installer-about "the installed tessaly.exe does not show its About page" about_page "$install_dir\\tessaly.exe"
 
-wine "$install_unix/uninstall.exe" /S
+uninstall_status=0
+wine "$install_unix/uninstall.exe" /S || uninstall_status=$?
 # It finishes from a copy of itself in %TEMP%.
 for i in $(seq 50); do [ -e "$install_unix" ] || break; sleep 0.2; done
 wineserver -w
 uninstalled() {
+    [ $uninstall_status = 0 ] || { echo "  the uninstaller exited with $uninstall_status"; return 1; }
     [ ! -e "$install_unix" ] || { echo "  left: $(cd "$install_unix" && ls -A | tr '\n' ' ')"; return 1; }
     [ ! -e "$shortcut" ] || { echo "  left: the Start-menu shortcut"; return 1; }
     ! wine reg query "$key" >/dev/null 2>&1 || { echo "  left: $key"; return 1; }
