@@ -20,7 +20,8 @@ bash tools/setup.sh
 
 cmake -S . -B "$build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/native" -j"$(nproc)" --target number_bench cli_bench tessaly_calc_cli >/dev/null
-cmake -S . -B "$build/win32" -DCMAKE_TOOLCHAIN_FILE=tools/mingw-i686.cmake >/dev/null
+source tools/build.sh
+configure_win32 "$build/win32"
 cmake --build "$build/win32" -j"$(nproc)" \
       --target tessaly bare_dialog bare_tabs startup_bench tab_switch_bench number_bench >/dev/null
 

@@ -1,10 +1,52 @@
 # Sourced: configures and builds the native and the 32-bit Windows builds.
 build_native() {
-    cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release $(testing_option build/native) >/dev/null
     cmake --build build/native -j"$(nproc)"
 }
 
 build_win32() {
-    cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=tools/mingw-i686.cmake >/dev/null
+    configure_win32 build/win32 $(testing_option build/win32)
     cmake --build build/win32 -j"$(nproc)" "$@"
+}
+
+# TESSALY_TESTING=ON (tools/test.sh) builds the tests too. A new build folder
+# starts without them, so that building and running need no GoogleTest; one
+# that has them keeps them.
+testing_option() {
+    if [ "${TESSALY_TESTING:-OFF}" = ON ]; then
+        echo -DBUILD_TESTING=ON
+    elif [ ! -f "$1/CMakeCache.txt" ]; then
+        echo -DBUILD_TESTING=OFF
+    fi
+}
+
+# A toolchain file counts only when a build folder is first configured;
+# given again, CMake warns that it was not used.
+configure_win32() {
+    local dir=$1 toolchain=()
+    shift
+    [ -f "$dir/CMakeCache.txt" ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=tools/mingw-i686.cmake)
+    cmake -S . -B "$dir" "${toolchain[@]}" "$@" >/dev/null
+}
+
+# "1.1.0", from the program's version header.
+tessaly_version() {
+    awk '$1 == "#define" && $2 ~ /^TESSALY_VERSION_(MAJOR|MINOR|PATCH)$/ { print $3 }' res/version.h | paste -sd.
+}
+
+# Run as root in a tree that belongs to a user (sudo bash tools/run.sh), the
+# packages are installed as root and the rest runs as that user, so that build/
+# stays theirs. Call with the script's path from the top of the tree and its
+# arguments; as a user, it only checks that build/ is writable.
+drop_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        local owner
+        owner=$(stat -c %U .)
+        if [ "$owner" != root ] && [ "$owner" != UNKNOWN ]; then
+            exec runuser -u "$owner" -- bash "$@"
+        fi
+    elif [ -e build ] && [ -n "$(find build -maxdepth 2 ! -writable -print -quit)" ]; then
+        echo "tessaly: build/ has folders of another user (root?) from an earlier run; remove it (sudo rm -rf build) and run again" >&2
+        exit 1
+    fi
 }

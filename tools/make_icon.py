@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Turns a text pixel map (res/icon.txt) into a one-image, 32 x 32, 16-colour
-.ico file: usage: make_icon.py MAP ICO"""
+.ico file, or into a PNG of the same pixels, each drawn as a square of
+SIZE / 32 pixels (the freedesktop icon theme takes PNGs):
+usage: make_icon.py MAP ICO
+       make_icon.py MAP PNG [SIZE]"""
 import struct
 import sys
+import zlib
 
 SIZE = 32
 
@@ -69,14 +73,45 @@ def icon_image(rows):
     return header + palette + colour_bytes + mask_bytes
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    image = icon_image(read_map(sys.argv[1]))
+def ico_file(rows):
+    image = icon_image(rows)
     directory = struct.pack("<HHH", 0, 1, 1)
     entry = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), len(directory) + 16)
-    with open(sys.argv[2], "wb") as ico:
-        ico.write(directory + entry + image)
+    return directory + entry + image
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_file(rows, size):
+    """An 8-bit RGB PNG; whole multiples only, so every pixel stays a square."""
+    scale = size // SIZE
+    lines = []
+    for row in rows:
+        line = b"\0" + b"".join(bytes(PALETTE[index][1:]) * scale for index in row)  # filter: none
+        lines += [line] * scale
+    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"IDAT", zlib.compress(b"".join(lines), 9)) + png_chunk(b"IEND", b""))
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__)
+    rows = read_map(sys.argv[1])
+    output = sys.argv[2]
+    if output.endswith(".png"):
+        size = int(sys.argv[3]) if len(sys.argv) == 4 else SIZE
+        if size < SIZE or size % SIZE:
+            sys.exit(f"make_icon.py: a PNG is a whole multiple of {SIZE} pixels wide, not {size}")
+        data = png_file(rows, size)
+    elif len(sys.argv) == 3:
+        data = ico_file(rows)
+    else:
+        sys.exit(__doc__)
+    with open(output, "wb") as out:
+        out.write(data)
 
 
 main()

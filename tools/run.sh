@@ -3,8 +3,9 @@
 # when there is none, in a private Xvfb long enough to save a screenshot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
 source tools/build.sh
+bash tools/setup.sh run
+drop_root tools/run.sh "$@"
 build_win32 --target tessaly
 
 if [ -n "${DISPLAY:-}" ]; then

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 repo=$(pwd)
 bash tools/setup.sh
 build=$(realpath -m "${TESSALY_BUILD_DIR:-build/win32}")
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=tools/mingw-i686.cmake >/dev/null
+source tools/build.sh
+configure_win32 "$build" -DBUILD_TESTING=ON  # the screenshot program shares the tests' driver
 cmake --build "$build" -j"$(nproc)" --target tessaly_screenshots
 
 shots=$build/screenshots

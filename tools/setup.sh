@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Tessaly need on Debian 12, and
-# nothing when it is all there already. Installing needs root or sudo.
+# Installs from Debian 12's packages what Tessaly needs, and nothing when it is
+# all there already:
+#   bash tools/setup.sh run     building and running tessaly.exe
+#   bash tools/setup.sh test    that, and testing and packaging
+# Installing needs root: as a user, apt-get runs through sudo.
 set -euo pipefail
 
-packages=(cmake make g++ googletest python3
-          g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-          wine wine32:i386 fonts-wine xvfb imagemagick
-          clang-14 libclang-rt-14-dev
-          man-db)
+run_packages=(cmake make python3
+              g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+              wine wine32:i386 fonts-wine xvfb imagemagick)
+test_packages=(g++ googletest clang-14 libclang-rt-14-dev
+               git debhelper dpkg-dev lintian desktop-file-utils nsis zip unzip man-db)
+
+case ${1:-test} in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*) echo "usage: setup.sh run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -30,6 +39,6 @@ echo "tessaly: installing ${missing[*]}"
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${as_root[@]}" dpkg --add-architecture i386
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# sudo drops DEBIAN_FRONTEND from the environment; env passes it on.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

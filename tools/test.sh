@@ -2,11 +2,14 @@
 # Builds everything and runs every test: the unit tests natively and, cross-
 # built, under Wine; natively under the sanitizers, and the fuzz targets for a
 # minute each; the end-to-end tests of the real window under Wine in a
-# private Xvfb, so nothing appears on the user's screen.
+# private Xvfb, so nothing appears on the user's screen; and the packages as
+# built, installed and uninstalled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
 source tools/build.sh
+bash tools/setup.sh test
+drop_root tools/test.sh "$@"
+export TESSALY_TESTING=ON
 
 build_native
 ctest --test-dir build/native --output-on-failure
@@ -25,3 +28,5 @@ ensure_display
 trap stop_private_display EXIT
 ensure_prefix
 ctest --test-dir build/win32 --output-on-failure
+
+bash tests/package/package_test.sh

@@ -4,7 +4,9 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX=${TESSALY_WINEPREFIX:-$repo/build/wine}
 export WINEARCH=win32
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko download prompt; no menu entries in the home from the
+# menu builder, which turns Start-menu shortcuts into desktop entries.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Starts a private Xvfb when there is no display, and sets DISPLAY to it.
 # The caller stops it with stop_private_display.

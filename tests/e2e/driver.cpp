@@ -2,8 +2,13 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
+
+// TESSALY_EXE names another copy: the packages' tests start the installed one.
 static std::string ProgramPath()
 {
+    if (const char *installed = getenv("TESSALY_EXE"))
+        return installed;
     char path[MAX_PATH];
     DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string text(path, length);

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# The packages as built: tools/package.sh from a clean copy of the tree,
+# lintian, the desktop entry, the packages' contents against a table,
+# tessaly-calc from its .deb; and under Wine, in the tests' prefix, the
+# installer and its uninstaller run silently and the zip unpacked, each
+# program started and checked with the end-to-end tests' About page test.
+# tools/test.sh runs it after the Windows build, whose tests it uses.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/build.sh
+version=$(tessaly_version)
+scratch=build/package-test
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+failures=0
+check() {  # NAME MESSAGE CONDITION...: runs the condition, reports it
+    local name=$1 message=$2
+    shift 2
+    if "$@"; then
+        echo "package test $name: passed"
+    else
+        echo "package test $name: FAILED: $message"
+        failures=$((failures + 1))
+    fi
+}
+
+echo "package test: building the packages (tools/package.sh)"
+if ! bash tools/package.sh >"$scratch/package.log" 2>&1; then
+    echo "package test build: FAILED; the end of $scratch/package.log:"
+    tail -n 40 "$scratch/package.log"
+    exit 1
+fi
+calc_deb=dist/tessaly-calc_${version}_$(dpkg --print-architecture).deb
+app_deb=dist/tessaly_${version}_all.deb
+setup=dist/tessaly-$version-setup.exe
+zip=dist/tessaly-$version-win32.zip
+
+# Lintian: no error and no warning.
+lintian_clean() {
+    lintian --pedantic "build/package/tessaly_${version}_$(dpkg --print-architecture).changes" \
+        >"$scratch/lintian.txt" 2>&1 || true
+    # Lintian's own note when run as root, not a finding.
+    grep -v '^running with root privileges' "$scratch/lintian.txt" >"$scratch/lintian-findings.txt" || true
+    local line bad=0
+    while IFS= read -r line; do
+        case $line in
+        E:* | W:*) echo "  lintian: $line"; bad=1 ;;
+        esac
+    done <"$scratch/lintian-findings.txt"
+    return $bad
+}
+check lintian "lintian found errors or warnings" lintian_clean
+
+# Each package unpacked into a folder of its name.
+dpkg-deb -x "$calc_deb" "$scratch/tessaly-calc"
+dpkg-deb -x "$app_deb" "$scratch/tessaly"
+
+check desktop-entry "desktop-file-validate rejects the desktop entry" \
+    desktop-file-validate "$scratch/tessaly/usr/share/applications/tessaly.desktop"
+
+# Package and path.
+expected_contents() {
+    sort <<'TABLE'
+tessaly-calc /usr/bin/tessaly-calc
+tessaly-calc /usr/share/doc/tessaly-calc/changelog.gz
+tessaly-calc /usr/share/doc/tessaly-calc/copyright
+tessaly-calc /usr/share/man/man1/tessaly-calc.1.gz
+tessaly-calc /usr/share/bash-completion/completions/tessaly-calc
+tessaly /usr/bin/tessaly
+tessaly /usr/share/applications/tessaly.desktop
+tessaly /usr/share/doc/tessaly/changelog.gz
+tessaly /usr/share/doc/tessaly/copyright
+tessaly /usr/share/icons/hicolor/32x32/apps/tessaly.png
+tessaly /usr/share/icons/hicolor/64x64/apps/tessaly.png
+tessaly /usr/share/icons/hicolor/128x128/apps/tessaly.png
+tessaly /usr/share/icons/hicolor/256x256/apps/tessaly.png
+tessaly /usr/share/man/man1/tessaly.1.gz
+tessaly /usr/share/tessaly/tessaly.exe
+TABLE
+}
+actual_contents() {
+    local package
+    for package in tessaly-calc tessaly; do
+        (cd "$scratch/$package" && find . ! -type d) | sed "s|^\.|$package |"
+    done | sort
+}
+contents_match() {
+    diff <(expected_contents) <(actual_contents) >"$scratch/contents.diff" ||
+        { sed 's/^/  /' "$scratch/contents.diff"; return 1; }
+}
+check contents "the packages' files differ from the table" contents_match
+
+check depends "tessaly does not depend on wine, wine32 and fonts-wine" \
+    test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine"
+
+# The PNGs are the .ico's pixels, each a square of SIZE / 32.
+icons_match() {
+    local size
+    for size in 32 64 128 256; do
+        convert build/win32/res/tessaly.ico -scale $((size * 100 / 32))% "$scratch/ico-$size.png"
+        [ "$(compare -metric AE "$scratch/tessaly/usr/share/icons/hicolor/${size}x$size/apps/tessaly.png" \
+             "$scratch/ico-$size.png" null: 2>&1)" = 0 ] ||
+            { echo "  the ${size}x$size icon differs from tessaly.ico"; return 1; }
+    done
+}
+check icons "an icon is not the program's own" icons_match
+
+check deb-calc "the .deb's tessaly-calc does not work the resonance example" \
+    test "$("$scratch/tessaly-calc/usr/bin/tessaly-calc" resonance --inductance 10 --inductance-unit uh \
+            --capacitance 100 --capacitance-unit pf)" = "frequency 5033.069824 kHz"
+
+# Under Wine, in the tests' prefix. Wine's menu builder is off (wine-env.sh):
+# a Start-menu shortcut would otherwise become a desktop entry in the home.
+source tools/wine-env.sh
+ensure_display
+trap stop_private_display EXIT
+ensure_prefix
+windows_path() { wine cmd /c echo "$1" | tr -d '\r'; }
+about_page() {  # the Windows path of a tessaly.exe
+    TESSALY_EXE=$1 wine build/win32/tessaly_e2e_tests.exe \
+        --gtest_filter=AboutPage.IsShownAtStartWithItsIconAndTexts >"$scratch/about.log" 2>&1 ||
+        { sed 's/^/  /' "$scratch/about.log"; return 1; }
+}
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessaly'
+registry_value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = $2 = ""; sub(/^ +/, ""); print }'; }
+
+install_dir=$(windows_path '%LOCALAPPDATA%')'\Programs\Tessaly'
+install_unix=$(winepath -u "$install_dir")
+shortcut=$(winepath -u "$(windows_path '%APPDATA%')\Microsoft\Windows\Start Menu\Programs\Tessaly.lnk")
+touch "$scratch/stamp"
+
+setup_status=0
+wine "$setup" /S || setup_status=$?
+wineserver -w
+installed() {
+    local file
+    [ $setup_status = 0 ] || { echo "  the installer exited with $setup_status"; return 1; }
+    for file in tessaly.exe tessaly-calc.exe README.txt LICENSE.txt uninstall.exe; do
+        [ -f "$install_unix/$file" ] || { echo "  missing: $install_dir\\$file"; return 1; }
+    done
+    cmp -s "$install_unix/tessaly.exe" build/win32/tessaly.exe || { echo "  tessaly.exe is not the build's"; return 1; }
+    [ -f "$shortcut" ] || { echo "  no Start-menu shortcut"; return 1; }
+}
+check installer-files "the installer did not install everything" installed
+registered() {
+    [ "$(registry_value DisplayName)" = Tessaly ] &&
+    [ "$(registry_value DisplayVersion)" = "$version" ] &&
+    [ "$(registry_value Publisher)" = "The Tessaly authors" ] &&
+    [ "$(registry_value UninstallString)" = "\"$install_dir\\uninstall.exe\"" ] &&
+    [ "$(registry_value QuietUninstallString)" = "\"$install_dir\\uninstall.exe\" /S" ]
+}
+check installer-registry "the uninstaller is not registered as it should be" registered
+check installer-about "the installed tessaly.exe does not show its About page" about_page "$install_dir\\tessaly.exe"
+
+uninstall_status=0
+wine "$install_unix/uninstall.exe" /S || uninstall_status=$?
+# It finishes from a copy of itself in %TEMP%.
+for i in $(seq 50); do [ -e "$install_unix" ] || break; sleep 0.2; done
+wineserver -w
+uninstalled() {
+    [ $uninstall_status = 0 ] || { echo "  the uninstaller exited with $uninstall_status"; return 1; }
+    [ ! -e "$install_unix" ] || { echo "  left: $(cd "$install_unix" && ls -A | tr '\n' ' ')"; return 1; }
+    [ ! -e "$shortcut" ] || { echo "  left: the Start-menu shortcut"; return 1; }
+    ! wine reg query "$key" >/dev/null 2>&1 || { echo "  left: $key"; return 1; }
+}
+check uninstaller "the silent uninstaller left something behind" uninstalled
+home_untouched() {
+    local made
+    made=$(find "$HOME/.local/share/applications" "$HOME/.config/menus" -iname '*tessaly*' -newer "$scratch/stamp" 2>/dev/null)
+    [ -z "$made" ] || { echo "  made: $made"; return 1; }
+}
+check home "Wine made menu entries in the home" home_untouched
+
+unzip -q "$zip" -d "$scratch/zip"
+zip_files() {
+    [ "$(cd "$scratch/zip" && find . -type f | sort | tr '\n' ' ')" = \
+      "./tessaly-$version/LICENSE.txt ./tessaly-$version/README.txt ./tessaly-$version/tessaly-calc.exe ./tessaly-$version/tessaly.exe " ]
+}
+check zip-files "the zip does not hold the two programs, the README and the licence" zip_files
+check zip-about "the zip's tessaly.exe does not show its About page" \
+    about_page "$(winepath -w "$scratch/zip/tessaly-$version/tessaly.exe")"
+check zip-calc "the zip's tessaly-calc.exe does not work the resonance example" \
+    test "$(wine "$scratch/zip/tessaly-$version/tessaly-calc.exe" resonance --inductance 10 --inductance-unit uh \
+            --capacitance 100 --capacitance-unit pf | tr -d '\r')" = "frequency 5033.069824 kHz"
+
+[ $failures -eq 0 ]
