@@ -30,7 +30,7 @@ double FromBits(uint64_t u)
     return x;
 }
 
-double Magnitude(double x) { return x < 0 ? -x : x; }
+double Magnitude(double x) { return __builtin_fabs(x); }
 
 const double Infinity = __builtin_inf();
 
@@ -85,6 +85,19 @@ const float TableLo[32] = {
     0x1.7a1cd4p-54,   -0x1.5584f8p-56, 0x1.110658p-55,  0x1.503cbep-56,  0x1.2ed02ep-55,  -0x1.1a5cd4p-54,
     -0x1.e9c232p-54,  0x1.9d3e12p-54,
 };
+
+// Taylor's coefficients from the highest: e^r from r^8 to r^3, ln(1 + z)
+// from z^11 to z^4.
+const double ExpTaylor[6] = {1 / 40320.0, 1 / 5040.0, 1 / 720.0, 1 / 120.0, 1 / 24.0, 1 / 6.0};
+const double LnTaylor[8] = {1 / 11.0, -1 / 10.0, 1 / 9.0, -1 / 8.0, 1 / 7.0, -1 / 6.0, 1 / 5.0, -1 / 4.0};
+
+double Horner(const double *coefficients, int count, double x)
+{
+    double sum = coefficients[0];
+    for (int i = 1; i < count; i++)
+        sum = sum * x + coefficients[i];
+    return sum;
+}
 
 // ln2/32 = C1 + C2 within 2^-98; C1 has 37 bits, so k*C1 is exact for |k| < 2^16.
 const double C1 = 0x1.62e42fefa0000p-6;
@@ -165,6 +178,15 @@ void Divide(const Big a, uint32_t n, Big out)
     }
 }
 
+// a = a + k ln2, or a - k ln2, for |k| < 2^31.
+void AddLn2Times(Big a, int k, bool subtract)
+{
+    Big t;
+    SetInteger(t, k < 0 ? -k : k);
+    Multiply(t, Ln2Fixed, t);
+    Add(a, t, a, subtract);
+}
+
 // a 2^scale, a > 0, rounded to nearest by the bit after the last kept one:
 // normal, subnormal, 0 or infinite.
 double ToDouble(const Big a, int scale)
@@ -199,12 +221,10 @@ double ExpExact(double x)
         Add(t, r, r, true);
     double estimate = x * (InvC / 32);
     int k = (int)estimate - (estimate < 0);  // floor, or one less at an integer
-    SetInteger(t, k < 0 ? -k : k);
-    Multiply(t, Ln2Fixed, t);
-    Add(r, t, r, k >= 0);
-    for (;;) {
+    AddLn2Times(r, k, k >= 0);
+    for (;;) {  // the estimate may be one off
         if (IsNegative(r)) {
-            Add(r, Ln2Fixed, r, false);
+            AddLn2Times(r, 1, false);
             k--;
             continue;
         }
@@ -255,8 +275,8 @@ double LnExact(double x)
         Add(sum, t, sum, false);
     }
     Add(sum, sum, sum, false);
-    SetInteger(t, e < 0 ? -e : e);
-    Multiply(t, Ln2Fixed, t);
+    SetInteger(t, 0);
+    AddLn2Times(t, e, false);
     Add(t, sum, t, e < 0);  // for e < 0: |e| ln2 - ln m > 0
     double y = ToDouble(t, -256);
     return e < 0 ? -y : y;
@@ -282,11 +302,9 @@ double ExpRounded(double x)
         return 1;
     double kd = (x * InvC + 0x1.8p52) - 0x1.8p52;  // nearest integer
     int k = (int)kd;
-    Pair r = TwoSum(x - kd * C1, -(kd * C2));  // the first difference is exact (Sterbenz)
+    Pair r = TwoSum(x - kd * C1, kd * -C2);  // the first difference is exact (Sterbenz)
     Pair square = TwoProduct(r.hi, r.hi);
-    double tail = square.hi * r.hi *
-                  (1 / 6.0 + r.hi * (1 / 24.0 + r.hi * (1 / 120.0 + r.hi * (1 / 720.0 +
-                   r.hi * (1 / 5040.0 + r.hi * (1 / 40320.0))))));
+    double tail = square.hi * r.hi * Horner(ExpTaylor, 6, r.hi);
     Pair p = FastTwoSum(r.hi, 0.5 * square.hi);
     double pLo = p.lo + (0.5 * square.lo + (r.lo + (r.lo * p.hi + tail)));
     int j = k & 31, m = k >> 5;
@@ -341,9 +359,7 @@ double LnRounded(double x)
     Pair cube = TwoProduct(z.hi, square.hi);
     const double Third = 0x1.5555555555555p-2, ThirdLo = 0x1.5555555555555p-56;
     Pair third = TwoProduct(cube.hi, Third);
-    double tail = cube.hi * z.hi *
-                  (-1 / 4.0 + z.hi * (1 / 5.0 + z.hi * (-1 / 6.0 + z.hi * (1 / 7.0 + z.hi * (-1 / 8.0 +
-                   z.hi * (1 / 9.0 + z.hi * (-1 / 10.0 + z.hi * (1 / 11.0))))))));
+    double tail = cube.hi * z.hi * Horner(LnTaylor, 8, z.hi);
     Pair a = FastTwoSum(z.hi, -0.5 * square.hi);
     Pair b = FastTwoSum(a.hi, third.hi);
     double lo = b.lo + (a.lo + (third.lo + (cube.hi * ThirdLo + (cube.lo + z.hi * square.lo) * Third) +
