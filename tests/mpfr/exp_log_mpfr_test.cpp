@@ -113,6 +113,12 @@ std::string ExpectedText(const ThermistorState &state)
     return text;
 }
 
+TEST(ExpLogMpfr, LargeResistancesOfTheWorkedExamplesAreTheCorrectlyRoundedOnes)
+{
+    EXPECT_EQ(ExpectedText({1036, "3.03869e+07", "-29.789", "", "7518.42"}), "8876930018.376389");
+    EXPECT_EQ(ExpectedText({1036, "2.39006e+11", "34.394", "", "224.86"}), "233563026589.140170");
+}
+
 TEST(ExpLogMpfr, ThermistorStatesShowTheCorrectlyRoundedTexts)
 {
     Random random = {ThermistorSeed};
@@ -135,6 +141,9 @@ TEST(ExpLogMpfr, ThermistorStatesShowTheCorrectlyRoundedTexts)
                           << state.resistance << " b " << state.beta << ": " << memory.Text(field) << ", not "
                           << expected;
         sum.Add(memory.Text(field));
+        if (i + 1 == WindowStates) {
+            EXPECT_EQ(sum.value, WindowChecksum) << std::hex << "0x" << sum.value;
+        }
     }
     EXPECT_EQ(differences, 0);
     EXPECT_EQ(sum.value, ThermistorChecksum) << std::hex << "0x" << sum.value;

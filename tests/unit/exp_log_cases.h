@@ -199,7 +199,10 @@ inline ThermistorState RandomThermistorState(Random &random)
 
 const int ThermistorStates = 100000;
 const uint64_t ThermistorSeed = 298150;
-// FNV-1a of the texts the page writes for the states.
+// FNV-1a of the texts the page writes for the states, and for the first
+// WindowStates of them, which the end-to-end test gives the real window.
 const uint64_t ThermistorChecksum = 0x74d2d280a4c786ecull;
+const int WindowStates = 300;
+const uint64_t WindowChecksum = 0xd4c1f0eda67d9272ull;
 
 }  // namespace exp_log_cases
