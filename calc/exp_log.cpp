@@ -104,6 +104,13 @@ const double C1 = 0x1.62e42fefa0000p-6;
 const double C2 = 0x1.cf79abc9e3b3ap-45;
 const double InvC = 0x1.71547652b82fep+5;  // 32/ln2
 
+Pair TwoSquare(double a)
+{
+    double p = a * a, hi, lo;
+    Split(a, hi, lo);
+    return {p, ((hi * hi - p) + 2 * hi * lo) + lo * lo};
+}
+
 // The exact step: unsigned fixed point, 32 integer and 256 fraction bits,
 // limb 0 lowest; sums wrap, so a negative value is its two's complement.
 const int Limbs = 9;
@@ -292,18 +299,20 @@ double LnExact(double x)
 //   the table 2^-78, the double-double sums 2^-100.
 double ExpRounded(double x)
 {
-    if (x != x)
-        return x + x;
-    if (x > 709.8)
-        return Infinity;
-    if (x < -745.2)  // below half the least subnormal
-        return 0;
-    if (Magnitude(x) <= 0x1p-54)  // within half an ulp of 1, on either side
-        return 1;
+    if (!(Magnitude(x) > 0x1p-54 && Magnitude(x) < 709.8)) {
+        if (x != x)
+            return x + x;
+        if (Magnitude(x) <= 0x1p-54)  // within half an ulp of 1, on either side
+            return 1;
+        if (x > 0)
+            return Infinity;
+        if (x < -745.2)  // below half the least subnormal
+            return 0;
+    }
     double kd = (x * InvC + 0x1.8p52) - 0x1.8p52;  // nearest integer
     int k = (int)kd;
     Pair r = TwoSum(x - kd * C1, kd * -C2);  // the first difference is exact (Sterbenz)
-    Pair square = TwoProduct(r.hi, r.hi);
+    Pair square = TwoSquare(r.hi);
     double tail = square.hi * r.hi * Horner(ExpTaylor, 6, r.hi);
     Pair p = FastTwoSum(r.hi, 0.5 * square.hi);
     double pLo = p.lo + (0.5 * square.lo + (r.lo + (r.lo * p.hi + tail)));
@@ -326,22 +335,20 @@ double ExpRounded(double x)
 //   z = zh + zl within 2^-78 (the table);
 //   ln(1+z) = zh - zh^2/2 + zh^3/3 + zh^4 P(zh) + zl (1 - zh + zh^2):
 //   P to degree 7 (2^-81.8 left out), its 5 roundings 2^-78.8 (2^-72.2 of z);
-//   zl's term 2^-79.5 (|zl| <= 2^-60); zh^3/3 exact to 2^-107 of itself.
+//   zl's term 2^-79.5 (|zl| <= 2^-60); zh^3/3 exact to 2^-79 of itself.
 double LnRounded(double x)
 {
-    if (x != x)
-        return x + x;
-    if (x < 0)
-        return __builtin_nan("");
-    if (x == 0)
-        return -Infinity;
-    if (x == Infinity)
-        return x;
-    if (x == 1)
-        return 0;
     int e = 0;
     double normal = x;
-    if (x < 0x1p-1022) {
+    if (!(x >= 0x1p-1022 && x < Infinity)) {  // 1 needs no case of its own: z = 0 gives 0
+        if (x != x)
+            return x + x;
+        if (x < 0)
+            return __builtin_nan("");
+        if (x == 0)
+            return -Infinity;
+        if (x == Infinity)
+            return x;
         normal *= 0x1p54;
         e = -54;
     }
@@ -355,14 +362,15 @@ double LnRounded(double x)
     double half = j ? 0.5 : 1.0;          // 2^(-j/32) = 2^((32-j)/32) / 2
     Pair p = TwoProduct(m, TableHi[-j & 31]);
     Pair z = TwoSum(p.hi * half - 1, (p.lo + m * TableLo[-j & 31]) * half);
-    Pair square = TwoProduct(z.hi, z.hi);
+    Pair square = TwoSquare(z.hi);
     Pair cube = TwoProduct(z.hi, square.hi);
-    const double Third = 0x1.5555555555555p-2, ThirdLo = 0x1.5555555555555p-56;
-    Pair third = TwoProduct(cube.hi, Third);
+    double cubeHi, cubeLo;
+    Split(cube.hi, cubeHi, cubeLo);
+    const double Third = 0x1.5555558p-2, ThirdLo = -0x1.5555555555555p-29;  // 1/3 within 2^-82; 26 bits
     double tail = cube.hi * z.hi * Horner(LnTaylor, 8, z.hi);
     Pair a = FastTwoSum(z.hi, -0.5 * square.hi);
-    Pair b = FastTwoSum(a.hi, third.hi);
-    double lo = b.lo + (a.lo + (third.lo + (cube.hi * ThirdLo + (cube.lo + z.hi * square.lo) * Third) +
+    Pair b = FastTwoSum(a.hi, cubeHi * Third);  // the product is exact
+    double lo = b.lo + (a.lo + ((cubeLo * Third + cube.hi * ThirdLo) + (cube.lo + z.hi * square.lo) * Third +
                                 (tail - 0.5 * square.lo + z.lo * ((1 - z.hi) + square.hi))));
     double kd = 32 * e + j;
     Pair h = FastTwoSum(kd * C1, b.hi);
