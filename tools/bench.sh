@@ -2,8 +2,8 @@
 # Measures the current tree against the platform, all in one run on this
 # machine: the size of tessaly.exe and of the DLLs it imports; start-up to
 # the About page against a bare dialog program; a tab switch against a bare
-# create and destroy of the same template; scanning and formatting against
-# the C library, natively and in the 32-bit build under Wine. Not a test:
+# create and destroy of the same template; scanning, formatting, e^x and ln x
+# against the C library, natively and in the 32-bit build under Wine. Not a test:
 # it prints figures and checks none of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +31,8 @@ for dll in $(i686-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print $3 }'
     fi
 done
 
-"$build/native/number_bench" "native, $(uname -m)"
+# The per-call figures on one core, so that the routines compared share it.
+taskset -c 0 "$build/native/number_bench" "native, $(uname -m)"
 
 unset DISPLAY
 source tools/wine-env.sh
@@ -39,6 +40,6 @@ ensure_display
 trap stop_private_display EXIT
 ensure_prefix
 cd "$build/win32"
-wine number_bench.exe "32-bit, Wine"
+taskset -c 0 wine number_bench.exe "32-bit, Wine"
 wine startup_bench.exe
 wine tab_switch_bench.exe

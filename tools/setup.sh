@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake make g++ googletest python3
           g++-mingw-w64-i686-posix binutils-mingw-w64-i686
           wine wine32:i386 fonts-wine xvfb imagemagick
-          clang-14 libclang-rt-14-dev)
+          clang-14 libclang-rt-14-dev libmpfr-dev)
 
 missing=()
 for package in "${packages[@]}"; do
