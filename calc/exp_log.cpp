@@ -1,11 +1,11 @@
 // Correctly rounded e^x and ln x in two steps. The fast step works in
 // double-double (Dekker's products, Knuth's sums: exact without a fused
 // multiply-add) to a proven error bound, and returns its result when both
-// ends of the bound round to the same double. The rest, about one argument
-// in 30,000, and the arguments whose results leave the normal range, take the
-// exact step: 256-bit fixed point, error below 2^-240 of the result, far
-// inside the 2^-120 that the published hardest cases of e^x and ln x in
-// double precision need; neither function is ever exactly a midpoint
+// ends of the bound round to the same double. The rest, one argument in
+// tens of thousands, and the arguments whose results leave the normal range,
+// take the exact step: 256-bit fixed point, error below 2^-240 of the
+// result, far inside the 2^-122 that the published hardest cases of e^x and
+// ln x in double precision need; neither function is ever exactly a midpoint
 // (Lindemann) but at the cases answered first, so no tie occurs.
 #include "exp_log.h"
 
