@@ -194,6 +194,24 @@ void AddLn2Times(Big a, int k, bool subtract)
     Add(a, t, a, subtract);
 }
 
+// Adds to sum, which holds a series' first term a, its further terms till
+// they vanish: a x^i / (n (n+1) ... (n+i-1)) for e^x's (step 1), and
+// a x^i / (n + (i-1) step) for atanh's (step 2).
+void AddSeries(Big sum, const Big x, uint32_t n, uint32_t step)
+{
+    Big term, t;
+    memcpy(term, sum, sizeof term);
+    for (;; n += step) {
+        Multiply(term, x, term);
+        Divide(term, n, t);
+        if (IsZero(t))
+            break;
+        Add(sum, t, sum, false);
+        if (step == 1)
+            memcpy(term, t, sizeof t);
+    }
+}
+
 // a 2^scale, a > 0, rounded to nearest by the bit after the last kept one:
 // normal, subnormal, 0 or infinite.
 double ToDouble(const Big a, int scale)
@@ -218,7 +236,7 @@ double ToDouble(const Big a, int scale)
 double ExpExact(double x)
 {
     uint64_t u = Bits(x);
-    Big r = {}, t = {}, sum, term;
+    Big r = {}, t = {}, sum;
     int last = (int)(u >> 52 & 0x7ff) - 1075 + 256;  // the position of x's last bit
     uint64_t significand = (u & FractionBits) | 1ull << 52;
     for (int i = 0; i < 53; i++)
@@ -242,12 +260,7 @@ double ExpExact(double x)
         k++;
     }
     SetInteger(sum, 1);
-    SetInteger(term, 1);
-    for (uint32_t n = 1; !IsZero(term); n++) {
-        Multiply(term, r, term);
-        Divide(term, n, term);
-        Add(sum, term, sum, false);
-    }
+    AddSeries(sum, r, 1, 1);
     return ToDouble(sum, k - 256);
 }
 
@@ -263,7 +276,7 @@ double LnExact(double x)
             m <<= 1;
     m |= 1ull << 52;
     uint64_t divisor = m + (1ull << 52), rest = m - (1ull << 52);
-    Big s = {}, square, term, sum, t;
+    Big s = {}, square, sum, t;
     for (int i = 255; i >= 0; i--) {
         rest <<= 1;
         if (rest >= divisor) {
@@ -272,16 +285,8 @@ double LnExact(double x)
         }
     }
     Multiply(s, s, square);
-    memcpy(term, s, sizeof s);
-    memcpy(sum, s, sizeof s);
-    for (uint32_t n = 3;; n += 2) {
-        Multiply(term, square, term);
-        if (IsZero(term))
-            break;
-        Divide(term, n, t);
-        Add(sum, t, sum, false);
-    }
-    Add(sum, sum, sum, false);
+    AddSeries(s, square, 3, 2);
+    Add(s, s, sum, false);
     SetInteger(t, 0);
     AddLn2Times(t, e, false);
     Add(t, sum, t, e < 0);  // for e < 0: |e| ln2 - ln m > 0

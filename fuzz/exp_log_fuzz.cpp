@@ -1,33 +1,20 @@
 // e^x and ln x against MPFR on arguments from the fuzzer: the first eight
-// bytes as a double's bits, and, from the next eight, that double scaled
-// into the ranges where the results are closest to midpoints (the
-// thermistor page's exponents, ln near 1). Any difference aborts.
+// bytes as a double's bits (and that double scaled down to subnormals), the
+// next eight as a fraction placed in the thermistor page's exponents and
+// near 1. Any difference aborts.
 #include "exp_log.h"
+#include "mpfr_reference.h"
 
-#include <mpfr.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
 namespace {
 
-double Reference(double x, bool ln)
-{
-    mpfr_t y;
-    mpfr_init2(y, 53);
-    mpfr_set_d(y, x, MPFR_RNDN);
-    int inexact = ln ? mpfr_log(y, y, MPFR_RNDN) : mpfr_exp(y, y, MPFR_RNDN);
-    inexact = mpfr_check_range(y, inexact, MPFR_RNDN);
-    mpfr_subnormalize(y, inexact, MPFR_RNDN);
-    double result = mpfr_get_d(y, MPFR_RNDN);
-    mpfr_clear(y);
-    return result;
-}
-
 void Check(double x)
 {
     for (int ln = 0; ln < 2; ln++) {
-        double got = ln ? LnRounded(x) : ExpRounded(x), expected = Reference(x, ln);
+        double got = ln ? LnRounded(x) : ExpRounded(x), expected = MpfrReference(x, ln);
         uint64_t a, b;
         memcpy(&a, &got, sizeof a);
         memcpy(&b, &expected, sizeof b);
@@ -37,13 +24,6 @@ void Check(double x)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    mpfr_set_emin(-1073);
-    mpfr_set_emax(1024);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,37 +2,17 @@
 // whose checksum the unit test fixes, millions of further arguments, and
 // 100,000 thermistor states, each text equal to the text of the correctly
 // rounded result.
-#include "calculators.h"
 #include "exp_log.h"
 #include "exp_log_cases.h"
-#include "memory_page.h"
+#include "mpfr_reference.h"
 #include "number.h"
+#include "thermistor_states.h"
 
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 namespace {
 
 using namespace exp_log_cases;
-
-// The correctly rounded double, subnormals included.
-double Reference(double x, bool ln)
-{
-    mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-    mpfr_set_emin(-1073);
-    mpfr_set_emax(1024);
-    mpfr_t y;
-    mpfr_init2(y, 53);
-    mpfr_set_d(y, x, MPFR_RNDN);
-    int inexact = ln ? mpfr_log(y, y, MPFR_RNDN) : mpfr_exp(y, y, MPFR_RNDN);
-    inexact = mpfr_check_range(y, inexact, MPFR_RNDN);
-    mpfr_subnormalize(y, inexact, MPFR_RNDN);
-    double result = mpfr_get_d(y, MPFR_RNDN);
-    mpfr_clear(y);
-    mpfr_set_emin(emin);
-    mpfr_set_emax(emax);
-    return result;
-}
 
 bool Same(double a, double b) { return BitsOf(a) == BitsOf(b) || (a != a && b != b); }
 
@@ -53,7 +33,7 @@ TEST(ExpLogMpfr, HardCasesHoldTheCorrectBits)
 {
     for (const HardCase &c : HardCases) {
         double x = FromBitsOf(c.x);
-        double expected = Reference(x, c.ln);
+        double expected = MpfrReference(x, c.ln);
         EXPECT_TRUE(Same(FromBitsOf(c.expected), expected)) << (c.ln ? "ln " : "exp ") << std::hexfloat << x;
         EXPECT_TRUE(Same(c.ln ? LnRounded(x) : ExpRounded(x), expected)) << (c.ln ? "ln " : "exp ") << std::hexfloat << x;
     }
@@ -67,8 +47,8 @@ TEST(ExpLogMpfr, SweepMatchesAndGivesTheChecksum)
     for (int i = 0; i < SweepLength; i++) {
         double x = SweepArgument(random, i);
         double e = ExpRounded(x), l = LnRounded(x);
-        exp.Check(x, e, Reference(x, false));
-        ln.Check(x, l, Reference(x, true));
+        exp.Check(x, e, MpfrReference(x, false));
+        ln.Check(x, l, MpfrReference(x, true));
         sum.Add(BitsOf(e));
         sum.Add(BitsOf(l));
     }
@@ -85,8 +65,8 @@ TEST(ExpLogMpfr, FurtherArgumentsMatch)
     Differences exp = {"exp"}, ln = {"ln"};
     for (int i = 0; i < 400000; i++) {
         double x = SweepArgument(random, i % 2 ? 2 : 4);
-        exp.Check(x, ExpRounded(x), Reference(x, false));
-        ln.Check(x, LnRounded(x), Reference(x, true));
+        exp.Check(x, ExpRounded(x), MpfrReference(x, false));
+        ln.Check(x, LnRounded(x), MpfrReference(x, true));
     }
     EXPECT_EQ(exp.count, 0);
     EXPECT_EQ(ln.count, 0);
@@ -104,12 +84,12 @@ std::string ExpectedText(const ThermistorState &state)
     double t = temperature, r = resistance, r0 = r25;
     char text[64];
     if (state.button == 1036)
-        FormatText(text, sizeof text, "%lf", Reference(((1.0 / (t + Kelvin)) - ReciprocalT0) * beta, false) * r0);
+        FormatText(text, sizeof text, "%lf", MpfrReference(((1.0 / (t + Kelvin)) - ReciprocalT0) * beta, false) * r0);
     else if (state.button == 1035)
-        FormatText(text, sizeof text, "%f", (1.0 / ((Reference(r / r0, true) / beta) + ReciprocalT0)) - Kelvin);
+        FormatText(text, sizeof text, "%f", (1.0 / ((MpfrReference(r / r0, true) / beta) + ReciprocalT0)) - Kelvin);
     else
         FormatText(text, sizeof text, "%f",
-                   static_cast<float>(Reference(r / r0, true) / ((1.0 / (t + Kelvin)) - ReciprocalT0)));
+                   static_cast<float>(MpfrReference(r / r0, true) / ((1.0 / (t + Kelvin)) - ReciprocalT0)));
     return text;
 }
 
@@ -126,21 +106,11 @@ TEST(ExpLogMpfr, ThermistorStatesShowTheCorrectlyRoundedTexts)
     int differences = 0;
     for (int i = 0; i < ThermistorStates; i++) {
         ThermistorState state = RandomThermistorState(random);
-        MemoryPage memory;
-        ThermistorPage.Create(memory.page());
-        memory.Click(state.button);
-        memory.Type(1043, state.r25);
-        memory.Type(1041, state.temperature);
-        memory.Type(1039, state.resistance);
-        memory.Type(1038, state.beta);
-        ASSERT_EQ(ThermistorPage.Compute(memory.page()), 1);
-        int field = state.button == 1035 ? 1041 : state.button == 1036 ? 1039 : 1038;
-        std::string expected = ExpectedText(state);
-        if (memory.Text(field) != expected && differences++ < 10)
+        std::string text = PageText(state), expected = ExpectedText(state);
+        if (text != expected && differences++ < 10)
             ADD_FAILURE() << state.button << " r25 " << state.r25 << " t " << state.temperature << " r "
-                          << state.resistance << " b " << state.beta << ": " << memory.Text(field) << ", not "
-                          << expected;
-        sum.Add(memory.Text(field));
+                          << state.resistance << " b " << state.beta << ": " << text << ", not " << expected;
+        sum.Add(text);
         if (i + 1 == WindowStates) {
             EXPECT_EQ(sum.value, WindowChecksum) << std::hex << "0x" << sum.value;
         }

@@ -1,10 +1,9 @@
 // e^x and ln x give the same bits in every build: the hard cases bit for bit,
 // a sweep of a million arguments and 100,000 thermistor states by checksums
 // that the native comparison with MPFR confirms.
-#include "calculators.h"
 #include "exp_log.h"
 #include "exp_log_cases.h"
-#include "memory_page.h"
+#include "thermistor_states.h"
 
 #include <gtest/gtest.h>
 
@@ -39,16 +38,7 @@ TEST(ExpLog, ThermistorStatesGiveTheChecksum)
     Checksum sum;
     for (int i = 0; i < ThermistorStates; i++) {
         ThermistorState state = RandomThermistorState(random);
-        MemoryPage memory;
-        ThermistorPage.Create(memory.page());
-        memory.Click(state.button);
-        memory.Type(1043, state.r25);
-        memory.Type(1041, state.temperature);
-        memory.Type(1039, state.resistance);
-        memory.Type(1038, state.beta);
-        ASSERT_EQ(ThermistorPage.Compute(memory.page()), 1);
-        int field = state.button == 1035 ? 1041 : state.button == 1036 ? 1039 : 1038;
-        sum.Add(memory.Text(field));
+        sum.Add(PageText(state));
     }
     EXPECT_EQ(sum.value, ThermistorChecksum);
 }
