@@ -8,8 +8,10 @@
 //   measure, Tessaly's routine, its ns per call, the platform's, its ns
 // which tools/bench.sh gathers over several runs into ranges.
 #include "calculators.h"
+#include "exp_log.h"
 #include "number.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -36,6 +38,16 @@ const char *const FarTexts[] = {"1e-30", "6.02e23", "1.6e-19", "3.4e38", "1e-45"
 const double Values[] = {
     5033.069824, 0.227371, 31831928.0, 439.809998, 42.857143, 1686.86, 33620.603721, 87.719674,
     3415.644775, 0.000455, 1.0, -0.4475, 999.999989, 110.0, 1e20, 7.5,
+};
+
+// Exponents and ratios the thermistor page makes, from -30 C to 150 C and B
+// from 2000 to 8000, and ratios of resistances.
+const double Exponents[] = {
+    0.0, -2.0583, 1.2156, 4.3171, -0.6821, 7.5106, -3.3409, 0.0123,
+    2.6789, -5.9034, 0.4470, 11.2023, -1.0001, 3.3333, -8.1234, 5.5511,
+};
+const double Ratios[] = {
+    0.1, 3.3620, 0.0697, 40.1859, 1.0, 0.5, 2.0, 12.5, 0.0123, 7.777, 100.0, 0.33, 1.0001, 0.9, 1234.5, 0.002,
 };
 
 template <size_t N> int CountOf(const char *const (&)[N]) { return int(N); }
@@ -223,6 +235,21 @@ double OneSnprintf(const void *, int)
 #endif
 }
 
+
+template <double (*Function)(double)> double Apply(const void *items, int count)
+{
+    const double *values = static_cast<const double *>(items);
+    auto start = std::chrono::steady_clock::now();
+    double sum = 0;
+    for (int i = 0; i < Calls; i++)
+        sum += Function(values[i % count]);
+    sink = sum;
+    return PerCall(start);
+}
+
+double LibraryExp(double x) { return exp(x); }
+double LibraryLog(double x) { return log(x); }
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -292,5 +319,9 @@ int main(int argc, char **argv)
         Compare(what, build, "the whole OK", PressOk, "one " SNPRINTF " %f", OneSnprintf,
                 row.calculator, 0);
     }
+    Compare("e^x of a thermistor exponent", build, "ExpRounded", Apply<ExpRounded>, LIBRARY "exp", Apply<LibraryExp>,
+            Exponents, int(sizeof Exponents / sizeof Exponents[0]));
+    Compare("ln x of a resistance ratio", build, "LnRounded", Apply<LnRounded>, LIBRARY "log", Apply<LibraryLog>, Ratios,
+            int(sizeof Ratios / sizeof Ratios[0]));
     return 0;
 }

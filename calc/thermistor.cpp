@@ -1,8 +1,7 @@
 // An NTC thermistor by its B equation: R = R25 e^(B (1/(T + 273.15) - 1/298.15)),
 // T in degrees Celsius. R comes out in whatever unit R25 was given in.
 #include "calculators.h"
-
-#include <math.h>
+#include "exp_log.h"
 
 static const char Title[] = "Thermistor";
 
@@ -55,13 +54,13 @@ int ComputeThermistor(const Page &page)
 
     switch (target) {
     case Resistance:
-        WriteResultField(page, ResistanceField, exp(((1.0 / (t + Kelvin)) - ReciprocalT0) * beta) * r0, "%lf");
+        WriteResultField(page, ResistanceField, ExpRounded(((1.0 / (t + Kelvin)) - ReciprocalT0) * beta) * r0, "%lf");
         break;
     case Temperature:
-        WriteResultField(page, TemperatureField, (1.0 / ((log(r / r0) / beta) + ReciprocalT0)) - Kelvin, "%f");
+        WriteResultField(page, TemperatureField, (1.0 / ((LnRounded(r / r0) / beta) + ReciprocalT0)) - Kelvin, "%f");
         break;
     case Beta:
-        WriteResultField(page, BetaField, static_cast<float>(log(r / r0) / ((1.0 / (t + Kelvin)) - ReciprocalT0)),
+        WriteResultField(page, BetaField, static_cast<float>(LnRounded(r / r0) / ((1.0 / (t + Kelvin)) - ReciprocalT0)),
                          "%f");
         break;
     }

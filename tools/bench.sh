@@ -3,8 +3,8 @@
 # machine, and prints every figure BENCHMARKS.md gives, its tables ready to
 # paste: the size of tessaly.exe with its section table and its imports;
 # start-up to the first paint done against the platform showing the same
-# windows; a tab switch; scanning, formatting and one whole OK per page
-# against the C library, natively and in the 32-bit build under Wine. Not a
+# windows; a tab switch; scanning, formatting, e^x, ln x and one whole OK
+# per page against the C library, natively and in the 32-bit build under Wine. Not a
 # test: it prints figures and checks none of them.
 #
 # Every bench program prints one line per figure, five tab-separated fields:

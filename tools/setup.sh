@@ -10,7 +10,8 @@ run_packages=(cmake make python3
               g++-mingw-w64-i686-posix binutils-mingw-w64-i686
               wine wine32:i386 fonts-wine xvfb imagemagick)
 test_packages=(g++ googletest clang-14 libclang-rt-14-dev
-               git debhelper dpkg-dev lintian desktop-file-utils nsis zip unzip man-db)
+               git debhelper dpkg-dev lintian desktop-file-utils nsis zip unzip man-db
+               libmpfr-dev)
 
 case ${1:-test} in
 run) packages=("${run_packages[@]}") ;;

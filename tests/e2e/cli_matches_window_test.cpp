@@ -1,6 +1,7 @@
 // tessaly-calc.exe and the real window, given the same inputs, show the same
 // texts: the results with their units, and the messages of input errors.
 #include "driver.h"
+#include "exp_log_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,13 @@ const std::vector<Case> &Cases()
         {"T&hermistors", "thermistor", nullptr, 0,
          {{"--r25", 1043, false, "10000"}, {"--beta", 1038, false, "3950"}, {"--temperature", 1041, false, "-40"}},
          {ThermistorResistance}},
+        // large resistances, whose last digits show the rounding of e^x
+        {"T&hermistors", "thermistor", nullptr, 0,
+         {{"--r25", 1043, false, "3.03869e+07"}, {"--beta", 1038, false, "7518.42"}, {"--temperature", 1041, false, "-29.789"}},
+         {ThermistorResistance}},
+        {"T&hermistors", "thermistor", nullptr, 0,
+         {{"--r25", 1043, false, "2.39006e+11"}, {"--beta", 1038, false, "224.86"}, {"--temperature", 1041, false, "34.394"}},
+         {ThermistorResistance}},
         {"T&hermistors", "thermistor", "temperature", 1035,
          {{"--r25", 1043, false, "10000"}, {"--resistance", 1039, false, "1000"}, {"--beta", 1038, false, "3950"}},
          {ThermistorTemperature}},
@@ -436,6 +444,43 @@ TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
                 EXPECT_EQ(row[column], app.Text(c.columns[column])) << "column " << records[0][column];
         }
     }
+}
+
+// Random thermistor states, resistances up to 1e12 among them: the window and
+// tessaly-calc.exe show the same texts, and their checksum is that of the
+// correctly rounded results (confirmed natively against MPFR).
+TEST(CliMatchesWindow, ThermistorStatesShowTheCorrectlyRoundedTexts)
+{
+    using namespace exp_log_cases;
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("T&hermistors");
+    Random random = {ThermistorSeed};
+    Checksum sum;
+    for (int i = 0; i < WindowStates; i++) {
+        ThermistorState state = RandomThermistorState(random);
+        const Shown &shown = state.button == 1035 ? ThermistorTemperature
+                             : state.button == 1036 ? ThermistorResistance
+                                                    : ThermistorBeta;
+        std::vector<std::string> arguments = {"thermistor", "--compute", shown.name, "--r25", state.r25,
+                                              "--temperature", state.temperature, "--resistance", state.resistance,
+                                              "--beta", state.beta};
+        std::string line;
+        for (const std::string &argument : arguments)
+            line += " " + argument;
+        SCOPED_TRACE(line);
+        app.ClickRadio(state.button);
+        app.SetText(1043, state.r25);
+        app.SetText(1041, state.temperature);
+        app.SetText(1039, state.resistance);
+        app.SetText(1038, state.beta);
+        app.PressOK();
+        std::string window = app.Text(shown.field);
+        Outcome outcome = RunCalc(arguments);
+        EXPECT_EQ(outcome.out, std::string(shown.name) + " " + window + "\n");
+        sum.Add(window);
+    }
+    EXPECT_EQ(sum.value, WindowChecksum) << std::hex << "0x" << sum.value;
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ static const Example Examples[] = {
     {{ResistanceButton,  "10000", "-273.15", "",       "-3950"}, ResistanceField, "0.000000"},
     // too wide for 63 characters in fixed point
     {{ResistanceButton,  "10000", "-250",    "",       "3950"}, ResistanceField,  "2.230440e+72"},
+    // large resistances, where the last digits show the rounding of e^x
+    {{ResistanceButton,  "3.03869e+07", "-29.789", "",  "7518.42"}, ResistanceField, "8876930018.376389"},
+    {{ResistanceButton,  "2.39006e+11", "34.394",  "",  "224.86"},  ResistanceField, "233563026589.140170"},
     {{TemperatureButton, "10000", "",        "10000",  "3950"}, TemperatureField, "25.000000"},
     // not rounded to single precision: that would print 87.719673
     {{TemperatureButton, "10000", "x",       "1000",   "3950"}, TemperatureField, "87.719674"},
