@@ -2,7 +2,9 @@
 // library's strtof and snprintf on the same texts and values; in the 32-bit
 // build also against msvcrt's own strtod and _snprintf, which mingw-w64's
 // headers replace with its own. Then one whole OK of each page (read the
-// fields, compute, format, write the result) against one snprintf.
+// fields, compute, format, write the result) against one snprintf, and e^x
+// and ln x against the C library's exp and log (and msvcrt's in the 32-bit
+// build).
 //
 // Each figure is printed as one line, fields separated by tabs:
 //   measure, Tessaly's routine, its ns per call, the platform's, its ns
@@ -127,8 +129,10 @@ double FormatLibrary(const void *items, int count)
 // msvcrt.dll's own routines, looked up in the DLL itself.
 typedef double(__cdecl *StrtodProc)(const char *, char **);
 typedef int(__cdecl *SnprintfProc)(char *, size_t, const char *, ...);
+typedef double(__cdecl *MathProc)(double);
 StrtodProc msvcrtStrtod;
 SnprintfProc msvcrtSnprintf;
+MathProc msvcrtExp, msvcrtLog;
 
 double ScanMsvcrt(const void *items, int count)
 {
@@ -249,6 +253,10 @@ template <double (*Function)(double)> double Apply(const void *items, int count)
 
 double LibraryExp(double x) { return exp(x); }
 double LibraryLog(double x) { return log(x); }
+#ifdef _WIN32
+double MsvcrtExp(double x) { return msvcrtExp(x); }
+double MsvcrtLog(double x) { return msvcrtLog(x); }
+#endif
 
 double Median(std::vector<double> values)
 {
@@ -291,8 +299,10 @@ int main(int argc, char **argv)
     HMODULE msvcrt = LoadLibraryA("msvcrt.dll");
     msvcrtStrtod = reinterpret_cast<StrtodProc>(reinterpret_cast<void *>(GetProcAddress(msvcrt, "strtod")));
     msvcrtSnprintf = reinterpret_cast<SnprintfProc>(reinterpret_cast<void *>(GetProcAddress(msvcrt, "_snprintf")));
-    if (!msvcrtStrtod || !msvcrtSnprintf) {
-        fprintf(stderr, "number_bench: msvcrt.dll has no strtod or _snprintf\n");
+    msvcrtExp = reinterpret_cast<MathProc>(reinterpret_cast<void *>(GetProcAddress(msvcrt, "exp")));
+    msvcrtLog = reinterpret_cast<MathProc>(reinterpret_cast<void *>(GetProcAddress(msvcrt, "log")));
+    if (!msvcrtStrtod || !msvcrtSnprintf || !msvcrtExp || !msvcrtLog) {
+        fprintf(stderr, "number_bench: msvcrt.dll has no strtod, _snprintf, exp or log\n");
         return 1;
     }
     Compare("scan one typed field", build, "ScanNumber", ScanTessaly, "msvcrt strtod", ScanMsvcrt, TypedTexts,
@@ -323,5 +333,11 @@ int main(int argc, char **argv)
             Exponents, int(sizeof Exponents / sizeof Exponents[0]));
     Compare("ln x of a resistance ratio", build, "LnRounded", Apply<LnRounded>, LIBRARY "log", Apply<LibraryLog>, Ratios,
             int(sizeof Ratios / sizeof Ratios[0]));
+#ifdef _WIN32
+    Compare("e^x of a thermistor exponent", build, "ExpRounded", Apply<ExpRounded>, "msvcrt exp", Apply<MsvcrtExp>,
+            Exponents, int(sizeof Exponents / sizeof Exponents[0]));
+    Compare("ln x of a resistance ratio", build, "LnRounded", Apply<LnRounded>, "msvcrt log", Apply<MsvcrtLog>, Ratios,
+            int(sizeof Ratios / sizeof Ratios[0]));
+#endif
     return 0;
 }
