@@ -1,7 +1,10 @@
 // tessaly-calc as a process: its standard output, standard error and exit
 // status for worked examples, input errors and usage errors.
+#include "exp_log_cases.h"
+
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,8 +23,9 @@ struct Outcome {
     std::string err;
 };
 
-// Runs tessaly-calc with the arguments and collects both streams to the end.
-Outcome RunCalc(const std::vector<std::string> &arguments)
+// Runs tessaly-calc with the arguments, standard input from a file if one is
+// named, and collects both streams to the end.
+Outcome RunCalc(const std::vector<std::string> &arguments, const char *input = nullptr)
 {
     std::vector<char *> argv;
     std::string program = TESSALY_CALC;
@@ -40,6 +44,8 @@ Outcome RunCalc(const std::vector<std::string> &arguments)
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, err[0]);
+    if (input)
+        posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
     pid_t pid;
     int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -452,6 +458,27 @@ TEST(TessalyCalc, HelpOfEachCommandListsQuantitiesUnitsAndDefaults)
                 EXPECT_TRUE(Contains(outcome.out, line)) << line << "in\n" << outcome.out;
         }
     }
+}
+
+// The thermistor states whose texts the unit tests hold against MPFR's
+// correctly rounded results, in one batch: the native program shows the same
+// texts, large resistances among them.
+TEST(Batch, ThermistorStatesShowTheCorrectlyRoundedTexts)
+{
+    using namespace exp_log_cases;
+    char input[] = "/tmp/tessaly-states-XXXXXX";
+    int file = mkstemp(input);
+    ASSERT_GE(file, 0);
+    Random random = {ThermistorSeed};
+    std::string lines;
+    for (int i = 0; i < ThermistorStates; i++)
+        lines += BatchLine(RandomThermistorState(random));
+    ASSERT_EQ(write(file, lines.data(), lines.size()), ssize_t(lines.size()));
+    close(file);
+    Outcome outcome = RunCalc({"batch"}, input);
+    unlink(input);
+    EXPECT_EQ(outcome.status, 0) << outcome.err.substr(0, 400);
+    EXPECT_EQ(BatchChecksum(outcome.out), ThermistorChecksum);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ std::string ReadAll(HANDLE pipe)
 // whose reading end is closed before it starts, or nowhere at all.
 enum class Output { Read, Unread, None };
 
-Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Output::Read)
+// Standard input is the file named, if any.
+Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Output::Read, const char *input = nullptr)
 {
     Outcome outcome = {DWORD(-1), "", ""};
     std::string path = ProgramPath();
@@ -84,18 +85,23 @@ Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Outpu
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
     if (output != Output::Read)
         CloseHandle(outRead);
+    HANDLE in = input ? CreateFileA(input, GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr)
+                      : nullptr;
 
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = output == Output::None ? nullptr : outWrite;
     startup.hStdError = errWrite;
+    startup.hStdInput = in == INVALID_HANDLE_VALUE ? nullptr : in;
     PROCESS_INFORMATION process = {};
     BOOL started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                   &startup, &process);
     // Only the child may hold the write ends, or the reads never see the end.
     CloseHandle(outWrite);
     CloseHandle(errWrite);
+    if (in && in != INVALID_HANDLE_VALUE)
+        CloseHandle(in);
     if (!started) {
         if (output == Output::Read)
             CloseHandle(outRead);
@@ -481,6 +487,28 @@ TEST(CliMatchesWindow, ThermistorStatesShowTheCorrectlyRoundedTexts)
         sum.Add(window);
     }
     EXPECT_EQ(sum.value, WindowChecksum) << std::hex << "0x" << sum.value;
+}
+
+// All the thermistor states whose texts the native tests hold against MPFR's
+// correctly rounded results, in one batch of the 32-bit program: the same texts.
+TEST(CliUnderWine, ThermistorStatesInBatchShowTheCorrectlyRoundedTexts)
+{
+    using namespace exp_log_cases;
+    char folder[MAX_PATH], input[MAX_PATH];
+    ASSERT_NE(GetTempPathA(MAX_PATH, folder), 0u);
+    ASSERT_NE(GetTempFileNameA(folder, "tes", 0, input), 0u);
+    Random random = {ThermistorSeed};
+    std::string lines;
+    for (int i = 0; i < ThermistorStates; i++)
+        lines += BatchLine(RandomThermistorState(random));
+    FILE *file = fopen(input, "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(fwrite(lines.data(), 1, lines.size(), file), lines.size());
+    fclose(file);
+    Outcome outcome = RunCalc({"batch"}, Output::Read, input);
+    DeleteFileA(input);
+    EXPECT_EQ(outcome.status, 0u) << outcome.err.substr(0, 400);
+    EXPECT_EQ(BatchChecksum(outcome.out), ThermistorChecksum);
 }
 
 }  // namespace

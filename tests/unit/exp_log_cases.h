@@ -197,6 +197,27 @@ inline ThermistorState RandomThermistorState(Random &random)
     return state;
 }
 
+// The state as one line of tessaly-calc batch, computing what its button picks.
+inline std::string BatchLine(const ThermistorState &state)
+{
+    const char *computed = state.button == 1035 ? "temperature" : state.button == 1036 ? "resistance" : "beta";
+    return std::string("thermistor --compute ") + computed + " --r25 " + state.r25 + " --temperature " +
+           state.temperature + " --resistance " + state.resistance + " --beta " + state.beta + "\n";
+}
+
+// The checksum of the values of batch's text output, one "QUANTITY VALUE" a
+// line, as of the same texts read from the page.
+inline uint64_t BatchChecksum(const std::string &output)
+{
+    Checksum sum;
+    size_t start = 0;
+    for (size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+        size_t space = output.find(' ', start);
+        sum.Add(output.substr(space < end ? space + 1 : end, space < end ? end - space - 1 : 0));
+    }
+    return sum.value;
+}
+
 const int ThermistorStates = 100000;
 const uint64_t ThermistorSeed = 298150;
 // FNV-1a of the texts the page writes for the states, and for the first
