@@ -86,10 +86,19 @@ const float TableLo[32] = {
     -0x1.e9c232p-54,  0x1.9d3e12p-54,
 };
 
-// Taylor's coefficients from the highest: e^r from r^8 to r^3, ln(1 + z)
-// from z^11 to z^4.
+// Taylor's coefficients: e^r's from r^8 to r^3, ln(1 + z)'s from z^4 to z^11.
 const double ExpTaylor[6] = {1 / 40320.0, 1 / 5040.0, 1 / 720.0, 1 / 120.0, 1 / 24.0, 1 / 6.0};
-const double LnTaylor[8] = {1 / 11.0, -1 / 10.0, 1 / 9.0, -1 / 8.0, 1 / 7.0, -1 / 6.0, 1 / 5.0, -1 / 4.0};
+const double LnSeries[8] = {-1 / 4.0, 1 / 5.0, -1 / 6.0, 1 / 7.0, -1 / 8.0, 1 / 9.0, -1 / 10.0, 1 / 11.0};
+
+// ln's j for m's top 6 fraction bits t, as (j0 + 1) 1024 - n: j is j0 (its value
+// at 1 + t/64) till the next 10 bits reach n, the nearest to 2^((j0 + 1/2)/32)
+// (n = 1024: never), and j0 + 1 from there.
+const uint16_t Choice[64] = {
+    310,   1024,  1932,  2497,  3072,  4054,  4554,  5120,  6044,  6476,  7168,  7896,  8255,  9216,  9602,  10240,
+    10911, 11264, 12182, 12389, 13312, 13580, 14336, 14729, 15360, 15836, 16384, 16901, 17408, 17921, 18432, 18897,
+    19456, 19826, 20480, 20709, 21504, 21544, 22528, 22528, 23354, 23552, 24089, 24576, 24774, 25600, 25600, 26430,
+    26624, 27009, 27648, 27648, 28557, 28672, 29026, 29696, 29696, 30461, 30720, 30814, 31744, 31744, 32132, 32768,
+};
 
 double Horner(const double *coefficients, int count, double x)
 {
@@ -333,14 +342,21 @@ double ExpRounded(double x)
     return ExpExact(x);
 }
 
-// x = 2^e m, m = 2^(j/32) (1 + z), |z| < 0.0109, ln x = (32 e + j) ln2/32 + ln(1 + z),
-// j = round(32 log2 m), found from the exponent of (m 2^(1/64))^32.
-// The error is below 2^-72 of the result when 32 e + j = 0, where z is exact,
-// and below 2^-76.9, at least 2^-70.4 of the result, otherwise:
-//   z = zh + zl within 2^-78 (the table);
-//   ln(1+z) = zh - zh^2/2 + zh^3/3 + zh^4 P(zh) + zl (1 - zh + zh^2):
-//   P to degree 7 (2^-81.8 left out), its 5 roundings 2^-78.8 (2^-72.2 of z);
-//   zl's term 2^-79.5 (|zl| <= 2^-60); zh^3/3 exact to 2^-79 of itself.
+// x = 2^e m, m = 2^(j/32) (1 + z), |z| < 0.0109, ln x = (32 e + j) ln2/32 + ln(1 + z);
+// j = round(32 log2 m), from m's top 16 bits by Choice: off by one only within
+// 2^-17 of a half, 2^((j + 1/2)/32).
+// z = zh + zl within 2^-78.5 (the table), zh exact, |zl| < 2^-52.1: left
+// unnormalized, so that the series need not wait for zl.
+// The error is below 2^-71.2 of the result when 32 e + j = 0, where zl = 0,
+// and below 2^-77.1 otherwise, where the result is above 2^-6.546, so below
+// 2^-70.5 of it; the test's 2^-69 leaves room for its own roundings:
+//   ln(1+z) = zh - zh^2/2 + zh^3/3 + zh^4 P(zh) + zl (1 - zh + zh^2 - zh^3 + zh^4):
+//   P to degree 7 (2^-81.8 left out) by Estrin's scheme, its coefficients,
+//   its roundings and those of zh^4 2^-78.3; zl's terms left out 2^-84.7;
+//   zh^3/3 exact to 2^-99; the roundings of the sums 2^-80.
+// Each rounding is bounded by u |result| for its operands' bounds at |zh| = 0.0109;
+// every bound grows with |zh| faster than |zh| does, so the relative
+// bound for 32 e + j = 0 holds at smaller |zh| too.
 double LnRounded(double x)
 {
     int e = 0;
@@ -359,27 +375,29 @@ double LnRounded(double x)
     }
     uint64_t u = Bits(normal);
     e += (int)(u >> 52) - 1023;
-    double m = FromBits((u & FractionBits) | 0x3ff0000000000000ull);
-    double y = m * 0x1.02c9a3e778061p+0;  // 2^(1/64)
-    for (int i = 0; i < 5; i++)
-        y *= y;
-    int j = (int)(Bits(y) >> 52) - 1023;  // 0 to 32
-    double half = j ? 0.5 : 1.0;          // 2^(-j/32) = 2^((32-j)/32) / 2
+    uint32_t high = (uint32_t)(u >> 32);
+    int j = (Choice[high >> 14 & 63] + (high >> 4 & 1023)) >> 10;  // 0 to 32
+    double half = j ? 0.5 : 1.0;                                    // 2^(-j/32) = 2^((32-j)/32) / 2
+    double m = FromBits((u & FractionBits) | 0x3ff0000000000000ull) * half;
     Pair p = TwoProduct(m, TableHi[-j & 31]);
-    Pair z = TwoSum(p.hi * half - 1, (p.lo + m * TableLo[-j & 31]) * half);
-    Pair square = TwoSquare(z.hi);
-    Pair cube = TwoProduct(z.hi, square.hi);
+    double zh = p.hi - 1;  // exact (Sterbenz)
+    double zl = p.lo + m * TableLo[-j & 31];
+    Pair square = TwoSquare(zh);
+    double z2 = square.hi, z4 = z2 * z2;
+    const double *c = LnSeries;
+    double series = ((c[0] + c[1] * zh) + (c[2] + c[3] * zh) * z2) + ((c[4] + c[5] * zh) + (c[6] + c[7] * zh) * z2) * z4;
+    double tail = z4 * series;
+    Pair cube = TwoProduct(zh, z2);
     double cubeHi, cubeLo;
     Split(cube.hi, cubeHi, cubeLo);
     const double Third = 0x1.5555558p-2, ThirdLo = -0x1.5555555555555p-29;  // 1/3 within 2^-82; 26 bits
-    double tail = cube.hi * z.hi * Horner(LnTaylor, 8, z.hi);
-    Pair a = FastTwoSum(z.hi, -0.5 * square.hi);
+    Pair a = FastTwoSum(zh, -0.5 * z2);
     Pair b = FastTwoSum(a.hi, cubeHi * Third);  // the product is exact
-    double lo = b.lo + (a.lo + ((cubeLo * Third + cube.hi * ThirdLo) + (cube.lo + z.hi * square.lo) * Third +
-                                (tail - 0.5 * square.lo + z.lo * ((1 - z.hi) + square.hi))));
     double kd = 32 * e + j;
     Pair h = FastTwoSum(kd * C1, b.hi);
-    lo = h.lo + (lo + kd * C2);
+    double rest = (a.lo + b.lo) + ((cubeLo * Third + cube.hi * ThirdLo) + (cube.lo + zh * square.lo) * Third +
+                                   (kd * C2 + (zl * ((1 - zh) + ((z2 + z4) - cube.hi)) - 0.5 * square.lo)));
+    double lo = h.lo + (rest + tail);
     double bound = Magnitude(h.hi) * 0x1p-69;
     double up = h.hi + (lo + bound), down = h.hi + (lo - bound);
     if (up == down)
