@@ -347,13 +347,13 @@ double ExpRounded(double x)
 // 2^-17 of a half, 2^((j + 1/2)/32).
 // z = zh + zl within 2^-78.5 (the table), zh exact, |zl| < 2^-52.1: left
 // unnormalized, so that the series need not wait for zl.
-// The error is below 2^-71.2 of the result when 32 e + j = 0, where zl = 0,
-// and below 2^-77.1 otherwise, where the result is above 2^-6.546, so below
-// 2^-70.5 of it; the test's 2^-69 leaves room for its own roundings:
+// The error is below 2^-71.1 of the result when 32 e + j = 0, where zl = 0,
+// and below 2^-77 otherwise, where the result is above 2^-6.546, so below
+// 2^-70.4 of it; the test's 2^-69 leaves room for its own roundings:
 //   ln(1+z) = zh - zh^2/2 + zh^3/3 + zh^4 P(zh) + zl (1 - zh + zh^2 - zh^3 + zh^4):
 //   P to degree 7 (2^-81.8 left out) by Estrin's scheme, its coefficients,
 //   its roundings and those of zh^4 2^-78.3; zl's terms left out 2^-84.7;
-//   zh^3/3 exact to 2^-99; the roundings of the sums 2^-80.
+//   zh^3/3 exact to 2^-99; the roundings of the sums 2^-79.4.
 // Each rounding is bounded by u |result| for its operands' bounds at |zh| = 0.0109;
 // every bound grows with |zh| faster than |zh| does, so the relative
 // bound for 32 e + j = 0 holds at smaller |zh| too.
@@ -395,9 +395,10 @@ double LnRounded(double x)
     Pair b = FastTwoSum(a.hi, cubeHi * Third);  // the product is exact
     double kd = 32 * e + j;
     Pair h = FastTwoSum(kd * C1, b.hi);
-    double rest = (a.lo + b.lo) + ((cubeLo * Third + cube.hi * ThirdLo) + (cube.lo + zh * square.lo) * Third +
-                                   (kd * C2 + (zl * ((1 - zh) + ((z2 + z4) - cube.hi)) - 0.5 * square.lo)));
-    double lo = h.lo + (rest + tail);
+    // Summed in the order the terms come in: zh^3/3's low part last.
+    double early = (a.lo + (cubeLo * Third + cube.hi * ThirdLo)) + tail;
+    double late = b.lo + (kd * C2 + (zl * ((1 - zh) + ((z2 + z4) - cube.hi)) - 0.5 * square.lo));
+    double lo = (early + late) + (h.lo + (cube.lo + zh * square.lo) * Third);
     double bound = Magnitude(h.hi) * 0x1p-69;
     double up = h.hi + (lo + bound), down = h.hi + (lo - bound);
     if (up == down)
