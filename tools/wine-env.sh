@@ -32,10 +32,42 @@ ensure_display() {
 stop_private_display() {
     if [ -n "$private_xvfb" ]; then
         wineserver -k 2>/dev/null || true
-        kill $private_xvfb 2>/dev/null || true
-        wait $private_xvfb 2>/dev/null || true
+        if [ -n "$private_wm" ]; then
+            kill "$private_wm" 2>/dev/null || true
+            wait "$private_wm" 2>/dev/null || true
+            private_wm=
+        fi
+        kill "$private_xvfb" 2>/dev/null || true
+        wait "$private_xvfb" 2>/dev/null || true
         private_xvfb=
     fi
+}
+
+# Runs Debian's openbox on the private display, so that windows get the
+# frame and the focus a desktop gives them. Its settings and cache stay in
+# build/, out of the home.
+private_wm=
+start_window_manager() {
+    local state=$repo/build/openbox
+    rm -rf "$state"
+    mkdir -p "$state/openbox"
+    # Debian's theme; and every new window gets the focus, as one started by
+    # a click would (Wine maps windows shown without user input as not
+    # wanting it).
+    sed 's|</applications>|<application class="tessaly.exe"><focus>no</focus></application><application title="Tessaly"><focus>yes</focus></application>&|' \
+        /etc/xdg/openbox/rc.xml >"$state/openbox/rc.xml"
+    XDG_CONFIG_HOME=$state XDG_CACHE_HOME=$state XDG_DATA_HOME=$state \
+        openbox --sm-disable --startup "touch $(printf %q "$state/ready")" >"$state/log" 2>&1 &
+    private_wm=$!
+    local i
+    for i in $(seq 50); do
+        [ -e "$state/ready" ] && return 0
+        kill -0 "$private_wm" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "could not start openbox; its log, $state/log:" >&2
+    cat "$state/log" >&2
+    return 1
 }
 
 # Without a window manager Wine would wait 2 s for one at every new window,
