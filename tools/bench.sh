@@ -93,7 +93,7 @@ echo "flags: $(i686-w64-mingw32-objdump -p "$exe" | awk '/^DllCharacteristics/ {
 # Under Wine the imported DLLs are its own builtin PE files.
 wine_dlls=/usr/lib/i386-linux-gnu/wine/i386-windows
 for dll in $(i686-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print $3 }'); do
-    file=$wine_dlls/$(echo "$dll" | tr 'A-Z' 'a-z')
+    file=$wine_dlls/$(echo "$dll" | tr '[:upper:]' '[:lower:]')
     if [ -f "$file" ]; then
         echo "imports $dll, Wine's builtin $(stat -c %s "$file") bytes"
     else
@@ -108,7 +108,7 @@ rows ns taskset -c "$core" "$build/native/number_bench" "native $(uname -m)"
 
 # tessaly-calc batch against a process per computation, on one pinned core
 # (the processes and the bench alike), three runs.
-for run in 1 2 3; do
+for _ in 1 2 3; do
     taskset -c 0 "$build/native/cli_bench" "$build/native/tessaly-calc"
 done | awk 'function low(a, b) { return NR == 1 || b < a ? b : a }
            function high(a, b) { return NR == 1 || b > a ? b : a }

@@ -1,11 +1,16 @@
+# shellcheck shell=bash
 # Sourced: configures and builds the native and the 32-bit Windows builds.
 build_native() {
-    cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release $(testing_option build/native) >/dev/null
+    local testing
+    testing=$(testing_option build/native)
+    cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release ${testing:+"$testing"} >/dev/null
     cmake --build build/native -j"$(nproc)"
 }
 
-build_win32() {
-    configure_win32 build/win32 $(testing_option build/win32)
+build_win32() {  # [cmake --build options...]
+    local testing
+    testing=$(testing_option build/win32)
+    configure_win32 build/win32 ${testing:+"$testing"}
     cmake --build build/win32 -j"$(nproc)" "$@"
 }
 
@@ -37,7 +42,7 @@ tessaly_version() {
 # Run as root in a tree that belongs to a user (sudo bash tools/run.sh), the
 # packages are installed as root and the rest runs as that user, so that build/
 # stays theirs. Call with the script's path from the top of the tree and its
-# arguments; as a user, it only checks that build/ is writable.
+# arguments; as a user, it checks that build/ is the user's own.
 drop_root() {
     if [ "$(id -u)" -eq 0 ]; then
         local owner
@@ -45,8 +50,22 @@ drop_root() {
         if [ "$owner" != root ] && [ "$owner" != UNKNOWN ]; then
             exec runuser -u "$owner" -- bash "$@"
         fi
-    elif [ -e build ] && [ -n "$(find build -maxdepth 2 ! -writable -print -quit)" ]; then
-        echo "tessaly: build/ has folders of another user (root?) from an earlier run; remove it (sudo rm -rf build) and run again" >&2
-        exit 1
+    else
+        check_build_owner build "$(id -u)" || exit 1
     fi
+}
+
+# Refuses a build folder with anything in it, at any depth, that another user
+# owns (root's, from a run as root in the user's tree): the build rewrites
+# files in place and would fail halfway. Asks by owner, not by write bits:
+# Wine leaves read-only files of the user's own.
+check_build_owner() {  # DIR UID
+    [ -e "$1" ] || return 0
+    local found owner path
+    found=$(find "$1" ! -user "$2" -printf '%u %p\n' -quit 2>/dev/null)
+    [ -z "$found" ] && return 0
+    owner=${found%% *}
+    path=${found#* }
+    echo "tessaly: $path belongs to $owner, not to you ($(id -un "$2" 2>/dev/null || echo "$2")), left by an earlier run as $owner; remove it (sudo rm -rf $1) and run again" >&2
+    return 1
 }

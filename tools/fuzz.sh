@@ -20,7 +20,7 @@ for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     rm -rf "$corpus"
     mkdir -p "$corpus"
-    cp fuzz/corpus/$target/* "$corpus"/
+    cp fuzz/corpus/"$target"/* "$corpus"/
     options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
              -artifact_prefix="$build/artifacts/$target-")
     case $target in

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run Windows programs: the project's own 32-bit
 # Wine prefix, made once and set up for a display without a window manager.
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,13 +16,13 @@ ensure_display() {
     [ -n "${DISPLAY:-}" ] && return 0
     local n
     for n in $(seq 90 130); do
-        [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-        Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
         private_xvfb=$!
-        local i
-        for i in $(seq 50); do
-            [ -e /tmp/.X11-unix/X$n ] && { export DISPLAY=:$n; return 0; }
-            kill -0 $private_xvfb 2>/dev/null || break
+        local _
+        for _ in $(seq 50); do
+            [ -e "/tmp/.X11-unix/X$n" ] && { export DISPLAY=:$n; return 0; }
+            kill -0 "$private_xvfb" 2>/dev/null || break
             sleep 0.1
         done
     done
@@ -59,8 +60,8 @@ start_window_manager() {
     XDG_CONFIG_HOME=$state XDG_CACHE_HOME=$state XDG_DATA_HOME=$state \
         openbox --sm-disable --startup "touch $(printf %q "$state/ready")" >"$state/log" 2>&1 &
     private_wm=$!
-    local i
-    for i in $(seq 50); do
+    local _
+    for _ in $(seq 50); do
         [ -e "$state/ready" ] && return 0
         kill -0 "$private_wm" 2>/dev/null || break
         sleep 0.1

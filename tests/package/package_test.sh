@@ -156,11 +156,11 @@ check installer-about "the installed tessaly.exe does not show its About page" a
 uninstall_status=0
 wine "$install_unix/uninstall.exe" /S || uninstall_status=$?
 # It finishes from a copy of itself in %TEMP%.
-for i in $(seq 50); do [ -e "$install_unix" ] || break; sleep 0.2; done
+for _ in $(seq 50); do [ -e "$install_unix" ] || break; sleep 0.2; done
 wineserver -w
 uninstalled() {
     [ $uninstall_status = 0 ] || { echo "  the uninstaller exited with $uninstall_status"; return 1; }
-    [ ! -e "$install_unix" ] || { echo "  left: $(cd "$install_unix" && ls -A | tr '\n' ' ')"; return 1; }
+    [ ! -e "$install_unix" ] || { echo "  left: $(cd "$install_unix" && find . -mindepth 1 | tr '\n' ' ')"; return 1; }
     [ ! -e "$shortcut" ] || { echo "  left: the Start-menu shortcut"; return 1; }
     ! wine reg query "$key" >/dev/null 2>&1 || { echo "  left: $key"; return 1; }
 }
