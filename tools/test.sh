@@ -1,32 +1,107 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the unit tests natively and, cross-
-# built, under Wine; natively under the sanitizers, and the fuzz targets for a
-# minute each; the end-to-end tests of the real window under Wine in a
-# private Xvfb, so nothing appears on the user's screen; and the packages as
-# built, installed and uninstalled.
+# Builds everything and runs every test, stage by stage: the scripts checked;
+# the unit tests natively and, cross-built, under Wine; natively under the
+# sanitizers, and the fuzz targets for a minute each; the end-to-end tests of
+# the real window under Wine in a private Xvfb, so nothing appears on the
+# user's screen; the packages as built, installed and uninstalled; and the
+# scripts run as an ordinary user. A failed stage does not stop the others
+# (only those that need it); the last line sums up what passed and failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/build.sh
 bash tools/setup.sh test
 drop_root tools/test.sh "$@"
 export TESSALY_TESTING=ON
+source tools/wine-env.sh
 
-build_native
-ctest --test-dir build/native --output-on-failure
+passed=() failed=() skipped=()
+# stage [--after STAGE]... NAME COMMAND...: runs one step in a subshell with
+# errexit on, and records it for the summary; it is skipped when a stage it
+# comes after did not pass.
+stage() {
+    local after=() name status start=$SECONDS
+    while [ "$1" = --after ]; do
+        after+=("$2")
+        shift 2
+    done
+    name=$1
+    shift
+    local needed
+    for needed in "${after[@]}"; do
+        if ! contains "$needed" "${passed[@]}"; then
+            echo "tessaly: stage $name skipped: $needed did not pass"
+            skipped+=("$name")
+            return 0
+        fi
+    done
+    echo "tessaly: stage $name"
+    set +e
+    (set -e; "$@")
+    status=$?
+    set -e
+    if [ $status -eq 0 ]; then
+        passed+=("$name")
+        echo "tessaly: stage $name passed in $((SECONDS - start)) s"
+    else
+        failed+=("$name")
+        echo "tessaly: stage $name FAILED (exit status $status) after $((SECONDS - start)) s"
+    fi
+}
+contains() {  # WORD LIST...
+    local word=$1 item
+    shift
+    for item in "$@"; do [ "$item" = "$word" ] && return 0; done
+    return 1
+}
+listed() {  # LIST...: "a, b, c", or "none"
+    [ $# -gt 0 ] || { echo none; return; }
+    local text
+    text=$(printf '%s, ' "$@")
+    echo "${text%, }"
+}
+summary() {
+    local line
+    line="tessaly: tests $([ ${#failed[@]} -eq 0 ] && echo passed || echo FAILED)"
+    line+=" in $((SECONDS / 60)) min $((SECONDS % 60)) s; passed: $(listed "${passed[@]}")"
+    line+="; failed: $(listed "${failed[@]}")"
+    [ ${#skipped[@]} -eq 0 ] || line+="; skipped: $(listed "${skipped[@]}")"
+    echo "$line"
+}
+on_exit() {
+    stop_private_display
+    summary
+}
+trap on_exit EXIT
+
+shell_scripts() {
+    git ls-files -z --cached --others --exclude-standard '*.sh' .ci/run debian/bin/tessaly |
+        xargs -0 shellcheck -x
+}
+stage shellcheck shell_scripts
+stage "build owner check" bash tests/scripts/build_owner_test.sh
+
+stage "native build" build_native
+stage --after "native build" "native tests" ctest --test-dir build/native --output-on-failure
 
 # The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then a bounded run of each fuzz target.
-cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON >/dev/null
-cmake --build build/sanitize -j"$(nproc)"
-ctest --test-dir build/sanitize --output-on-failure
-bash tools/fuzz.sh 60
+sanitized() {
+    cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON >/dev/null
+    cmake --build build/sanitize -j"$(nproc)"
+    ctest --test-dir build/sanitize --output-on-failure
+}
+stage "sanitizer tests" sanitized
+stage fuzzing bash tools/fuzz.sh 60
 
-build_win32
+stage "Windows build" build_win32
 unset DISPLAY
-source tools/wine-env.sh
 ensure_display
-trap stop_private_display EXIT
-ensure_prefix
-ctest --test-dir build/win32 --output-on-failure
+windows_tests() {
+    ensure_prefix
+    ctest --test-dir build/win32 --output-on-failure
+}
+stage --after "Windows build" "Windows tests under Wine" windows_tests
+stage --after "Windows build" "package tests" bash tests/package/package_test.sh
+stage "scripts as an ordinary user" bash tests/scripts/ordinary_user_test.sh
 
-bash tests/package/package_test.sh
+[ ${#failed[@]} -eq 0 ]
