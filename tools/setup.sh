@@ -3,15 +3,16 @@
 # all there already:
 #   bash tools/setup.sh run     building and running tessaly.exe
 #   bash tools/setup.sh test    that, and testing and packaging
-# Installing needs root: as a user, apt-get runs through sudo.
+# Installing needs root: as a user, apt-get runs through sudo, and where there
+# is no sudo (a minimal Debian has none) it says how to install as root.
 set -euo pipefail
 
 run_packages=(cmake make python3
               g++-mingw-w64-i686-posix binutils-mingw-w64-i686
               wine wine32:i386 fonts-wine xvfb imagemagick)
 test_packages=(g++ googletest clang-14 libclang-rt-14-dev
-               git debhelper dpkg-dev lintian desktop-file-utils nsis zip unzip man-db
-               libmpfr-dev)
+               git build-essential debhelper dpkg-dev lintian desktop-file-utils nsis zip unzip man-db
+               libmpfr-dev shellcheck openbox)
 
 case ${1:-test} in
 run) packages=("${run_packages[@]}") ;;
@@ -31,7 +32,13 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null; then
     as_root=(sudo)
 else
-    echo "tessaly: these packages are missing and installing them needs root: ${missing[*]}" >&2
+    cat >&2 <<EOF
+tessaly: these packages are missing: ${missing[*]}
+Installing them needs root, and this system has no sudo (a minimal Debian has
+none). Install them as root, then run this again as yourself:
+    su -c "bash $(printf %q "$(realpath "$0")") ${1:-test}"
+or install sudo as root (apt-get install sudo; adduser $(id -un) sudo; log in again).
+EOF
     exit 1
 fi
 
