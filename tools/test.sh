@@ -79,6 +79,7 @@ shell_scripts() {
 }
 stage shellcheck shell_scripts
 stage "build owner check" bash tests/scripts/build_owner_test.sh
+stage "launcher tests" bash tests/package/launcher_test.sh
 
 stage "native build" build_native
 stage --after "native build" "native tests" ctest --test-dir build/native --output-on-failure

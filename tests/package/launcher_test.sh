@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The Debian launcher, debian/bin/tessaly, as a process in a scratch home,
+# with stand-ins for wine, wineboot and wineserver that log their calls (and
+# wineboot makes a prefix's registry, or fails when told). Each case checks
+# the exit status, the message, where the prefix went and that nothing was
+# written outside the scratch home.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+launcher=$PWD/debian/bin/tessaly
+check_prefix="launcher test"
+source tests/scripts/check.sh
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+stubs=$scratch/stubs
+mkdir -p "$stubs"
+cat >"$stubs/wineboot" <<'EOF'
+#!/bin/sh
+echo "wineboot $WINEPREFIX" >>"$STUB_LOG"
+[ "${STUB_WINEBOOT_STATUS:-0}" = 0 ] || { echo "wine: could not load kernel32.dll, status c0000135"; exit "$STUB_WINEBOOT_STATUS"; }
+mkdir -p "$WINEPREFIX" && touch "$WINEPREFIX/system.reg"
+EOF
+cat >"$stubs/wine" <<'EOF'
+#!/bin/sh
+echo "wine $*" >>"$STUB_LOG"
+EOF
+printf '#!/bin/sh\n' >"$stubs/wineserver"
+chmod +x "$stubs"/*
+
+# CASE: each runs in $scratch/CASE, with home/ (the HOME unless the case
+# says otherwise), work/ (the current folder) and victim/ (a folder a link
+# may point at). EXPECTED: the exit status, a piece of the message, and the
+# prefix the launcher must have made (from the case's folder) or "-".
+# clang-format off
+cases=(
+    # case              status  prefix                          message
+    "first-start        0       home/.local/share/tessaly/wine  making the Wine prefix"
+    "second-start       0       home/.local/share/tessaly/wine  -"
+    "xdg-data-home      0       home/data/tessaly/wine          making the Wine prefix"
+    "relative-xdg       0       home/.local/share/tessaly/wine  making the Wine prefix"
+    "no-display         1       -                               needs a graphical session"
+    "home-unset         1       -                               HOME is not set"
+    "home-wine-refuses  1       -                               Wine cannot work in a folder"
+    "wineboot-fails     1       -                               Wine could not make its prefix"
+    "symlink-prefix     1       -                               is not a folder but a link"
+    "symlink-folder     1       -                               is not a folder but a link"
+    "others-folder      1       -                               is not yours"
+)
+# clang-format on
+
+# Sets up the case's folders and prints its environment, one NAME=VALUE a line.
+prepare() {
+    local dir=$1 home=$1/home
+    echo "DISPLAY=:0"
+    case $2 in
+    second-start)
+        mkdir -p "$home/.local/share/tessaly/wine"
+        touch "$home/.local/share/tessaly/wine/.tessaly-ready" ;;
+    xdg-data-home) echo "XDG_DATA_HOME=$home/data" ;;
+    relative-xdg) echo "XDG_DATA_HOME=data" ;;
+    no-display) echo "DISPLAY=" ;;
+    home-unset) home= ;;
+    home-wine-refuses)
+        home=$dir/home/a\"b
+        mkdir -p "$home" ;;
+    wineboot-fails) echo "STUB_WINEBOOT_STATUS=53" ;;
+    symlink-prefix)
+        mkdir -p "$home/.local/share/tessaly"
+        ln -s "$dir/victim" "$home/.local/share/tessaly/wine" ;;
+    symlink-folder)
+        mkdir -p "$home/.local/share"
+        ln -s "$dir/victim" "$home/.local/share/tessaly" ;;
+    others-folder)
+        mkdir -p "$home/.local"
+        chown nobody "$home/.local" ;;
+    esac
+    [ -z "$home" ] || echo "HOME=$home"
+}
+start() {  # DIR ENVIRONMENT-FILE: runs the launcher once, gives its status
+    local status=0 environment=()
+    mapfile -t environment <"$2"
+    (cd "$1/work" && env -i PATH="$stubs:/usr/bin:/bin" STUB_LOG="$1/calls" "${environment[@]}" \
+        sh "$launcher" --from-test) >>"$1/output" 2>&1 || status=$?
+    echo $status
+}
+outcome() {  # CASE STATUS PREFIX MESSAGE
+    local dir=$scratch/$1 status made=
+    mkdir -p "$dir/home" "$dir/work" "$dir/victim"
+    : >"$dir/calls"
+    prepare "$dir" "$1" >"$dir/environment"
+    touch "$dir/stamp"
+    sleep 0.01
+    status=$(start "$dir" "$dir/environment")
+    [ "$status" = "$2" ] || { echo "  exit status $status, not $2:"; sed 's/^/  /' "$dir/output"; return 1; }
+    if [ "$4" != - ]; then
+        grep -qF "$4" "$dir/output" || { echo "  no message \"$4\":"; sed 's/^/  /' "$dir/output"; return 1; }
+    fi
+    # What the start wrote, outside its own logs: only in the home.
+    made=$(cd "$dir" && find . -newer stamp ! -name calls ! -name output ! -name environment ! -path './home*' ! -path .)
+    [ -z "$made" ] || { echo "  wrote outside the home: $made"; return 1; }
+    if [ "$3" = - ]; then
+        [ -z "$(find "$dir/home" "$dir/victim" -name .tessaly-ready)" ] || { echo "  a prefix was marked ready"; return 1; }
+        [ -z "$(ls -A "$dir/victim")" ] || { echo "  wrote into the folder a link points at"; return 1; }
+        ! grep -q '^wine ' "$dir/calls" || { echo "  started the program"; return 1; }
+    else
+        [ -f "$dir/$3/.tessaly-ready" ] || { echo "  no prefix marked ready in $3"; return 1; }
+        grep -qx "wine /usr/share/tessaly/tessaly.exe --from-test" "$dir/calls" ||
+            { echo "  did not start the program with its arguments"; return 1; }
+    fi
+    case $1 in
+    no-display | home-unset) [ ! -s "$dir/calls" ] || { echo "  ran Wine before refusing"; return 1; } ;;
+    wineboot-fails)
+        # Not marked ready: the next start tries again.
+        start "$dir" "$dir/environment" >/dev/null
+        [ "$(grep -c '^wineboot ' "$dir/calls")" = 2 ] || { echo "  the next start did not try again"; return 1; } ;;
+    esac
+}
+for row in "${cases[@]}"; do
+    read -r name status prefix message <<<"$row"
+    if [ "$name" = others-folder ] && [ "$(id -u)" -ne 0 ]; then
+        echo "$check_prefix $name: skipped (making another user's folder needs root)"
+        continue
+    fi
+    check "$name" "the launcher did not behave as the table says" outcome "$name" "$status" "$prefix" "$message"
+done
+finish
