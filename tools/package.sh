@@ -45,7 +45,7 @@ build_win32 --target tessaly tessaly_calc_cli >/dev/null
 files=$work/win32/tessaly-$version
 mkdir -p "$files"
 cp build/win32/tessaly.exe build/win32/tessaly-calc.exe "$files"/
-sed 's/$/\r/' README.md >"$files/README.txt"
+sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' tools/README-windows.txt >"$files/README.txt"
 sed 's/$/\r/' LICENSE >"$files/LICENSE.txt"
 (cd "$work/win32" && zip -qrX "$OLDPWD/dist/tessaly-$version-win32.zip" "tessaly-$version")
 makensis -V2 -DVERSION="$version" -DFILES="$PWD/$files" -DICON="$PWD/build/win32/res/tessaly.ico" \

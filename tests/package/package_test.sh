@@ -127,8 +127,32 @@ registry_value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk 
 
 install_dir=$(windows_path '%LOCALAPPDATA%')'\Programs\Tessaly'
 install_unix=$(winepath -u "$install_dir")
+programs_unix=$(dirname "$install_unix")
 shortcut=$(winepath -u "$(windows_path '%APPDATA%')\Microsoft\Windows\Start Menu\Programs\Tessaly.lnk")
 touch "$scratch/stamp"
+# The user's programs folder as on a new account: Tessaly's installer makes it.
+rmdir "$programs_unix" 2>/dev/null || true
+
+# A folder of the user's, with files of the names Tessaly installs: refused
+# with its own exit status, nothing written. Its name has spaces and non-ASCII.
+user_folder=$scratch/"the user's Tessaly folder é"
+mkdir -p "$user_folder"
+echo "the user's notes" >"$user_folder/README.txt"
+echo "the user's licence" >"$user_folder/LICENSE.txt"
+user_folder_status=0
+# /D= takes the rest of the command line, unquoted: one word a piece, so that
+# Wine puts no quotes around it.
+read -ra install_to <<<"/D=$(winepath -w "$user_folder")"
+wine "$setup" /S "${install_to[@]}" || user_folder_status=$?
+wineserver -w
+refused_user_folder() {
+    [ $user_folder_status = 3 ] || { echo "  the installer exited with $user_folder_status, not 3"; return 1; }
+    { [ "$(cat "$user_folder/README.txt")" = "the user's notes" ] &&
+        [ "$(cat "$user_folder/LICENSE.txt")" = "the user's licence" ]; } || { echo "  the user's files changed"; return 1; }
+    [ "$(find "$user_folder" -type f | wc -l)" = 2 ] || { echo "  it wrote into the folder"; return 1; }
+    ! wine reg query "$key" >/dev/null 2>&1 || { echo "  it registered an uninstaller"; return 1; }
+}
+check installer-user-folder "the installer went into a folder of the user's files" refused_user_folder
 
 setup_status=0
 wine "$setup" /S || setup_status=$?
@@ -153,6 +177,43 @@ registered() {
 check installer-registry "the uninstaller is not registered as it should be" registered
 check installer-about "the installed tessaly.exe does not show its About page" about_page "$install_dir\\tessaly.exe"
 
+# With tessaly.exe running from the install folder, an upgrade and an
+# uninstall each refuse with their exit status and change nothing. The
+# uninstaller reports its status when it runs in place (_?=): started
+# plainly, it hands over to a copy of itself and returns at once.
+state() {  # what the install is: its files, the shortcut and the key
+    (cd "$install_unix" && find . -type f -printf '%p %s %T@\n' | sort)
+    [ -f "$shortcut" ] && echo shortcut
+    wine reg query "$key" 2>/dev/null | tr -d '\r' | sort
+}
+with_running_program() {  # COMMAND...: runs it while tessaly.exe runs from the install folder
+    wine "$install_unix/tessaly.exe" >"$scratch/running.log" 2>&1 &
+    local program=$! status=0
+    sleep 2
+    "$@" || status=$?
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    wineserver -w
+    return $status
+}
+refused_while_running() {  # NAME EXPECTED-STATUS COMMAND...
+    local name=$1 expected=$2 before status=0
+    shift 2
+    before=$(state)
+    with_running_program "$@" || status=$?
+    [ "$status" = "$expected" ] || { echo "  the $name exited with $status, not $expected"; return 1; }
+    [ "$(state)" = "$before" ] || { echo "  the $name changed the install:"; diff <(echo "$before") <(state) | sed 's/^/  /'; return 1; }
+}
+check upgrade-while-running "an upgrade went ahead while Tessaly ran" \
+    refused_while_running upgrade 4 wine "$setup" /S
+check uninstall-while-running "an uninstall went ahead while Tessaly ran" \
+    refused_while_running uninstaller 4 wine "$install_unix/uninstall.exe" /S "_?=$install_dir"
+plain_uninstall() {  # no wineserver -w: that would wait for tessaly.exe
+    wine "$install_unix/uninstall.exe" /S && sleep 4
+}
+check uninstall-while-running-plain "the registered quiet uninstall went ahead while Tessaly ran" \
+    refused_while_running uninstaller 0 plain_uninstall
+
 uninstall_status=0
 wine "$install_unix/uninstall.exe" /S || uninstall_status=$?
 # It finishes from a copy of itself in %TEMP%.
@@ -163,6 +224,7 @@ uninstalled() {
     [ ! -e "$install_unix" ] || { echo "  left: $(cd "$install_unix" && find . -mindepth 1 | tr '\n' ' ')"; return 1; }
     [ ! -e "$shortcut" ] || { echo "  left: the Start-menu shortcut"; return 1; }
     ! wine reg query "$key" >/dev/null 2>&1 || { echo "  left: $key"; return 1; }
+    [ ! -e "$programs_unix" ] || { echo "  left: the empty programs folder it made"; return 1; }
 }
 check uninstaller "the silent uninstaller left something behind" uninstalled
 home_untouched() {
@@ -178,6 +240,16 @@ zip_files() {
       "./tessaly-$version/LICENSE.txt ./tessaly-$version/README.txt ./tessaly-$version/tessaly-calc.exe ./tessaly-$version/tessaly.exe " ]
 }
 check zip-files "the zip does not hold the two programs, the README and the licence" zip_files
+# Written for a Windows user: Windows line ends, the version, tessaly-calc;
+# no Linux build steps and no pictures the zip does not hold.
+zip_readme() {
+    local readme=$scratch/zip/tessaly-$version/README.txt
+    [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] || { echo "  not all lines end in CR LF"; return 1; }
+    { grep -q "^Tessaly $version" "$readme" && grep -q 'tessaly-calc resonance' "$readme"; } ||
+        { echo "  no version or no tessaly-calc example"; return 1; }
+    ! grep -nE 'bash tools/|apt-get|docs/|\.png' "$readme" | sed 's/^/  /' | grep . || return 1
+}
+check zip-readme "the zip's README.txt is not written for a Windows user" zip_readme
 check zip-about "the zip's tessaly.exe does not show its About page" \
     about_page "$(winepath -w "$scratch/zip/tessaly-$version/tessaly.exe")"
 check zip-calc "the zip's tessaly-calc.exe does not work the resonance example" \
