@@ -30,8 +30,8 @@ cmake --build "$build/win32" -j"$(nproc)" \
 rows() {
     local unit=$1
     shift
-    local i
-    for i in $(seq "$runs"); do "$@"; done | awk -F'\t' -v unit="$unit" '
+    local _
+    for _ in $(seq "$runs"); do "$@"; done | awk -F'\t' -v unit="$unit" '
         function range(lo, hi, digits) {
             return sprintf("%." digits "f", lo) (sprintf("%." digits "f", lo) == sprintf("%." digits "f", hi) ? "" : sprintf(" to %." digits "f", hi))
         }
