@@ -130,7 +130,11 @@ install_unix=$(winepath -u "$install_dir")
 programs_unix=$(dirname "$install_unix")
 shortcut=$(winepath -u "$(windows_path '%APPDATA%')\Microsoft\Windows\Start Menu\Programs\Tessaly.lnk")
 touch "$scratch/stamp"
-# The user's programs folder as on a new account: Tessaly's installer makes it.
+# The prefix as on a new account, whatever an interrupted run left: no
+# Tessaly registered or installed, no programs folder (Tessaly's installer
+# makes it).
+wine reg delete "$key" /f >/dev/null 2>&1 || true
+rm -rf "$install_unix"
 rmdir "$programs_unix" 2>/dev/null || true
 
 # A folder of the user's, with files of the names Tessaly installs: refused
