@@ -48,7 +48,8 @@ drop_root() {
         local owner
         owner=$(stat -c %U .)
         if [ "$owner" != root ] && [ "$owner" != UNKNOWN ]; then
-            exec runuser -u "$owner" -- bash "$@"
+            # sudo leaves HOME at root's; Wine and X look there.
+            exec runuser -u "$owner" -- env HOME="$(getent passwd "$owner" | cut -d: -f6)" bash "$@"
         fi
     else
         check_build_owner build "$(id -u)" || exit 1
@@ -66,6 +67,6 @@ check_build_owner() {  # DIR UID
     [ -z "$found" ] && return 0
     owner=${found%% *}
     path=${found#* }
-    echo "tessaly: $path belongs to $owner, not to you ($(id -un "$2" 2>/dev/null || echo "$2")), left by an earlier run as $owner; remove it (sudo rm -rf $1) and run again" >&2
+    echo "tessaly: $path belongs to $owner, not to you ($(id -un "$2" 2>/dev/null || echo "$2")), left by an earlier run as $owner; remove it as root (sudo rm -rf $1, or su -c 'rm -rf $1') and run again" >&2
     return 1
 }

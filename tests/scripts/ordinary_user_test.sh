@@ -2,8 +2,8 @@
 # The README's scripts as an ordinary user, the way a new user takes them.
 # As root (CI), it makes a throwaway unprivileged user, clones the committed
 # tree into its home and, as that user and with no display, runs
-# tools/run.sh twice and then tools/package.sh: each must exit 0 and leave
-# build/ all that user's. The packages are installed already (tools/test.sh
+# tools/run.sh twice, then as root in that tree (as sudo would) and then
+# tools/package.sh: each must exit 0 and leave build/ all that user's. The packages are installed already (tools/test.sh
 # set them up), so nothing needs sudo. The user and its home go afterwards.
 # Run by an ordinary user, the test command is itself that user's run: this
 # only checks that build/ stayed theirs.
@@ -69,6 +69,14 @@ first_run() {
 }
 check run "the first bash tools/run.sh failed" first_run
 check run-again "the second bash tools/run.sh failed" step run-2 bash tools/run.sh
+# As with sudo bash tools/run.sh: root in the user's tree builds as the user.
+as_root() {
+    (cd "$home/tessaly" && env -u DISPLAY -u WAYLAND_DISPLAY HOME=/root bash tools/run.sh) </dev/null >"$logs/run-root.log" 2>&1 ||
+        { echo "  failed; the end of $logs/run-root.log:"; tail -n 30 "$logs/run-root.log" | sed 's/^/  /'; return 1; }
+    check_build_owner "$home/tessaly/build" "$uid" 2>&1 | sed 's/^/  /'
+    [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+check run-as-root "bash tools/run.sh as root in the user's tree did not build as the user" as_root
 packaged() {
     step package bash tools/package.sh || return 1
     compgen -G "$home/tessaly/dist/*.deb" >/dev/null || { echo "  no .deb in dist/"; return 1; }
