@@ -21,12 +21,8 @@ static void Win32CheckButton(PageWindow page, int id)
     SendDlgItemMessageA(WindowOf(page), id, BM_SETCHECK, BST_CHECKED, 0);
 }
 
-// The text part of a drop-down without CBS_AUTOHSCROLL refits its text at
-// every character: a long paste would freeze the window for minutes. What
-// the page could read of it is as long as a field's text.
 static void Win32AddUnitText(PageWindow page, int id, const char *text)
 {
-    SendDlgItemMessageA(WindowOf(page), id, CB_LIMITTEXT, FieldTextSize - 1, 0);
     SendDlgItemMessageA(WindowOf(page), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
 }
 

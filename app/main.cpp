@@ -70,6 +70,7 @@ static void ShowSelectedPage(HWND dialog)
     HWND page = CreateDialogIndirectParamA(state->instance, state->pageTemplates[number], dialog,
                                            PageTable[number].procedure, reinterpret_cast<LPARAM>(state));
     state->currentPage = page;
+    LimitFieldTexts(page);
     PlacePage(tabControl, page);
     ShowWindow(page, SW_SHOW);
 }
@@ -293,6 +294,11 @@ static bool FilterKeyboard(MSG &message)
 
 static LRESULT CALLBACK PageKeyboardFilter(int code, WPARAM wParam, LPARAM lParam)
 {
+    // The system sends these, never posts them: one from the queue is another
+    // program's, with no structure behind its lParam.
+    const MSG *message = reinterpret_cast<MSG *>(lParam);
+    if (code >= 0 && (message->message == WM_NOTIFY || message->message == WM_INITDIALOG))
+        return 1;
     if (code == MSGF_DIALOGBOX && keyboardDialog && FilterKeyboard(*reinterpret_cast<MSG *>(lParam)))
         return 1;
     return CallNextHookEx(nullptr, code, wParam, lParam);

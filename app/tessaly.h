@@ -12,6 +12,9 @@ struct AppState {
     HICON aboutIcon;                              // set by the About page at each creation
 };
 
+// Bounds every edit control of a created page to what the page reads.
+void LimitFieldTexts(HWND page);
+
 INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 // TESSALY_EXE names another copy: the packages' tests start the installed one.
-static std::string ProgramPath()
+std::string Tessaly::ProgramPath()
 {
     if (const char *installed = getenv("TESSALY_EXE"))
         return installed;
