@@ -19,24 +19,26 @@ struct UnitBox {
     int id;
 };
 
+// clang-format off
 const UnitBox UnitBoxes[] = {
 //   tab                      drop-down
-    {"&Resonance",            1005},
-    {"&Resonance",            1007},
-    {"&Resonance",            1009},
-    {"&Capacitive Reactance", 1010},
-    {"&Capacitive Reactance", 1012},
-    {"&Capacitive Reactance", 1014},
-    {"&Inductive Reactance",  1010},
-    {"&Inductive Reactance",  1012},
-    {"&Inductive Reactance",  1014},
-    {"&Wavelength",           1020},
-    {"&Wavelength",           1025},
-    {"In&ductors (Air)",      1031},
-    {"In&ductors (Air)",      1028},
-    {"In&ductors (Air)",      1033},
-    {"&Toroids",              1033},
+    {"&Resonance",            IDC_RESONANCE_FREQUENCY_UNIT},
+    {"&Resonance",            IDC_RESONANCE_INDUCTANCE_UNIT},
+    {"&Resonance",            IDC_RESONANCE_CAPACITANCE_UNIT},
+    {"&Capacitive Reactance", IDC_REACTANCE_FREQUENCY_UNIT},
+    {"&Capacitive Reactance", IDC_REACTANCE_COMPONENT_UNIT},
+    {"&Capacitive Reactance", IDC_REACTANCE_REACTANCE_UNIT},
+    {"&Inductive Reactance",  IDC_REACTANCE_FREQUENCY_UNIT},
+    {"&Inductive Reactance",  IDC_REACTANCE_COMPONENT_UNIT},
+    {"&Inductive Reactance",  IDC_REACTANCE_REACTANCE_UNIT},
+    {"&Wavelength",           IDC_WAVELENGTH_LENGTH_UNIT},
+    {"&Wavelength",           IDC_WAVELENGTH_FREQUENCY_UNIT},
+    {"In&ductors (Air)",      IDC_INDUCTOR_LENGTH_UNIT},
+    {"In&ductors (Air)",      IDC_INDUCTOR_DIAMETER_UNIT},
+    {"In&ductors (Air)",      IDC_INDUCTOR_INDUCTANCE_UNIT},
+    {"&Toroids",              IDC_TOROID_INDUCTANCE_UNIT},
 };
+// clang-format on
 
 bool PutOnClipboard(const std::string &text)
 {
@@ -96,7 +98,11 @@ int CountBoxes(HWND page)
     return count.boxes;
 }
 
-enum { FrequencyField = 1004, InductanceField = 1006, CapacitanceField = 1008 };
+enum {
+    FrequencyField = IDC_RESONANCE_FREQUENCY,
+    InductanceField = IDC_RESONANCE_INDUCTANCE,
+    CapacitanceField = IDC_RESONANCE_CAPACITANCE,
+};
 
 // The ways OK reaches a page while its box is up: the page is disabled, but
 // the box's modal loop hands on what is posted or sent to it.
@@ -179,9 +185,9 @@ TEST(HostileWindow, MessagesPostedWithoutTheirStructureChangeNothing)
             EXPECT_EQ(app.TabLabels().size(), 8u);
             EXPECT_EQ(app.Page(), page);
             app.SelectTab("&Resonance");
-            EXPECT_EQ(app.UnitTexts(1005), (std::vector<std::string>{"Hz", "kHz", "mHz"}));
-            EXPECT_EQ(app.UnitTexts(1007), (std::vector<std::string>{"mh", "uh"}));
-            EXPECT_EQ(app.UnitTexts(1009), (std::vector<std::string>{"uf", "pf"}));
+            EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_FREQUENCY_UNIT), (std::vector<std::string>{"Hz", "kHz", "mHz"}));
+            EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_INDUCTANCE_UNIT), (std::vector<std::string>{"mh", "uh"}));
+            EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_CAPACITANCE_UNIT), (std::vector<std::string>{"uf", "pf"}));
             app.SetText(InductanceField, "10");
             app.SetText(CapacitanceField, "100");
             app.PressOK();
@@ -250,10 +256,10 @@ struct LongText {
 
 // clang-format off
 const LongText LongTexts[] = {
-//   name                        control  toEditPart  widthBound
-    {"a drop-down",              1009,    false,      true},
-    {"a drop-down's text part",  1009,    true,       true},
-    {"a field",                  1008,    false,      false},
+//   name                        control                          toEditPart  widthBound
+    {"a drop-down",              IDC_RESONANCE_CAPACITANCE_UNIT,  false,      true},
+    {"a drop-down's text part",  IDC_RESONANCE_CAPACITANCE_UNIT,  true,       true},
+    {"a field",                  IDC_RESONANCE_CAPACITANCE,       false,      false},
 };
 // clang-format on
 
@@ -292,19 +298,18 @@ TEST(HostileWindow, ALongTextSetByAMessageIsCutToWhatThePageReads)
 // the field keeps what the page reads, and OK computes what it shows.
 TEST(HostileWindow, APasteLongerThanAFieldKeepsWhatThePageReads)
 {
-    enum { TurnsField = 1029, InductanceField = 1032, AlField = 1034 };
     std::string text = "1.1" + std::string(61, '0') + "e-3";
     ASSERT_EQ(text.size(), 67u);
     ASSERT_TRUE(PutOnClipboard(text));
     Tessaly app;
     ASSERT_TRUE(app.Started());
     app.SelectTab("&Toroids");  // computing the turns
-    app.SetText(InductanceField, "110");
+    app.SetText(IDC_TOROID_INDUCTANCE, "110");
     DWORD_PTR result;
-    ASSERT_TRUE(SendMessageTimeoutA(app.Control(AlField), WM_PASTE, 0, 0, SMTO_NORMAL, 5000, &result));
-    EXPECT_EQ(app.Text(AlField), text.substr(0, FieldLength));
+    ASSERT_TRUE(SendMessageTimeoutA(app.Control(IDC_TOROID_AL), WM_PASTE, 0, 0, SMTO_NORMAL, 5000, &result));
+    EXPECT_EQ(app.Text(IDC_TOROID_AL), text.substr(0, FieldLength));
     app.PressOK();
-    EXPECT_EQ(app.Text(TurnsField), "999.999989");  // for an AL of 1.1
+    EXPECT_EQ(app.Text(IDC_TOROID_TURNS), "999.999989");  // for an AL of 1.1
 }
 
 // ---- The image: its resources are data the program only reads ----
