@@ -1,11 +1,15 @@
 // What another program, or a user pasting or clicking faster than the window
 // answers, can do to the real window: a long paste into every unit
-// drop-down, a burst of OK presses while the page's error box is up, and
-// messages posted with no structure behind their lParam.
+// drop-down, long texts set into fields, a burst of OK presses while the
+// page's error box is up, and messages posted with no structure behind their
+// lParam; and the image's resources, which nothing may write.
 #include "driver.h"
+
+#include <imagehlp.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -15,24 +19,26 @@ struct UnitBox {
     int id;
 };
 
+// clang-format off
 const UnitBox UnitBoxes[] = {
 //   tab                      drop-down
-    {"&Resonance",            1005},
-    {"&Resonance",            1007},
-    {"&Resonance",            1009},
-    {"&Capacitive Reactance", 1010},
-    {"&Capacitive Reactance", 1012},
-    {"&Capacitive Reactance", 1014},
-    {"&Inductive Reactance",  1010},
-    {"&Inductive Reactance",  1012},
-    {"&Inductive Reactance",  1014},
-    {"&Wavelength",           1020},
-    {"&Wavelength",           1025},
-    {"In&ductors (Air)",      1031},
-    {"In&ductors (Air)",      1028},
-    {"In&ductors (Air)",      1033},
-    {"&Toroids",              1033},
+    {"&Resonance",            IDC_RESONANCE_FREQUENCY_UNIT},
+    {"&Resonance",            IDC_RESONANCE_INDUCTANCE_UNIT},
+    {"&Resonance",            IDC_RESONANCE_CAPACITANCE_UNIT},
+    {"&Capacitive Reactance", IDC_REACTANCE_FREQUENCY_UNIT},
+    {"&Capacitive Reactance", IDC_REACTANCE_COMPONENT_UNIT},
+    {"&Capacitive Reactance", IDC_REACTANCE_REACTANCE_UNIT},
+    {"&Inductive Reactance",  IDC_REACTANCE_FREQUENCY_UNIT},
+    {"&Inductive Reactance",  IDC_REACTANCE_COMPONENT_UNIT},
+    {"&Inductive Reactance",  IDC_REACTANCE_REACTANCE_UNIT},
+    {"&Wavelength",           IDC_WAVELENGTH_LENGTH_UNIT},
+    {"&Wavelength",           IDC_WAVELENGTH_FREQUENCY_UNIT},
+    {"In&ductors (Air)",      IDC_INDUCTOR_LENGTH_UNIT},
+    {"In&ductors (Air)",      IDC_INDUCTOR_DIAMETER_UNIT},
+    {"In&ductors (Air)",      IDC_INDUCTOR_INDUCTANCE_UNIT},
+    {"&Toroids",              IDC_TOROID_INDUCTANCE_UNIT},
 };
+// clang-format on
 
 bool PutOnClipboard(const std::string &text)
 {
@@ -92,7 +98,11 @@ int CountBoxes(HWND page)
     return count.boxes;
 }
 
-enum { FrequencyField = 1004, InductanceField = 1006, CapacitanceField = 1008 };
+enum {
+    FrequencyField = IDC_RESONANCE_FREQUENCY,
+    InductanceField = IDC_RESONANCE_INDUCTANCE,
+    CapacitanceField = IDC_RESONANCE_CAPACITANCE,
+};
 
 // The ways OK reaches a page while its box is up: the page is disabled, but
 // the box's modal loop hands on what is posted or sent to it.
@@ -130,49 +140,205 @@ TEST(HostileWindow, FortyPressesOfOkWithAnInvalidFieldShowOneBoxAndEndProgramSti
     }
 }
 
+enum class Target { MainWindow, HiddenAboutPage, HiddenResonancePage };
+
 struct Stray {
     const char *name;
-    const char *tab;  // shown when the message comes
-    bool toPage;      // to the page, else to the main window
+    Target target;
     UINT message;
-    LPARAM lParam;    // no structure behind it: none, or an address that is no state
 };
 
+// A page that another program has hidden is one the host could be creating.
+// clang-format off
 const Stray Strays[] = {
-//   name                                tab               toPage  message        lParam
-    {"WM_NOTIFY to the main window",     "&About Tessaly", false, WM_NOTIFY,     0},
-    {"WM_INITDIALOG to the main window", "&About Tessaly", false, WM_INITDIALOG, 0},
-    {"WM_INITDIALOG to the main window", "&About Tessaly", false, WM_INITDIALOG, 1},
-    {"WM_INITDIALOG to the About page",  "&About Tessaly", true,  WM_INITDIALOG, 0},
-    {"WM_INITDIALOG to the About page",  "&About Tessaly", true,  WM_INITDIALOG, 1},
-    {"WM_INITDIALOG to a calculator",    "&Resonance",     true,  WM_INITDIALOG, 0},
+//   name                                       target                       message
+    {"WM_NOTIFY to the main window",            Target::MainWindow,          WM_NOTIFY},
+    {"WM_INITDIALOG to the main window",        Target::MainWindow,          WM_INITDIALOG},
+    {"WM_NOTIFY to the hidden About page",      Target::HiddenAboutPage,     WM_NOTIFY},
+    {"WM_INITDIALOG to the hidden About page",  Target::HiddenAboutPage,     WM_INITDIALOG},
+    {"WM_NOTIFY to a hidden calculator",        Target::HiddenResonancePage, WM_NOTIFY},
+    {"WM_INITDIALOG to a hidden calculator",    Target::HiddenResonancePage, WM_INITDIALOG},
 };
+// clang-format on
+
+// No structure behind them: none, an unmapped address, and one that is
+// mapped read-only in every process.
+const LPARAM StrayParameters[] = {0, 1, 0x7ffe0000};
 
 // After the message the window is as it was: eight tabs, one page, the
 // drop-downs filled once, and it computes, changes tabs and ends as ever.
-TEST(HostileWindow, MessagesPostedWithoutTheirStructureLeaveTheProgramWorking)
+TEST(HostileWindow, MessagesPostedWithoutTheirStructureChangeNothing)
 {
     for (const Stray &stray : Strays) {
-        SCOPED_TRACE(std::string(stray.name) + ", lParam " + std::to_string(stray.lParam));
-        Tessaly app;
-        ASSERT_TRUE(app.Started());
-        app.SelectTab(stray.tab);
-        HWND page = app.Page();
-        PostMessageA(stray.toPage ? page : app.Main(), stray.message, 0, stray.lParam);
-        Sleep(100);
-        app.Settle();
-        ASSERT_TRUE(app.Running());
-        EXPECT_EQ(app.TabLabels().size(), 8u);
-        EXPECT_EQ(app.Page(), page);
-        app.SelectTab("&Resonance");
-        EXPECT_EQ(app.UnitTexts(1009), (std::vector<std::string>{"uf", "pf"}));
-        app.SetText(InductanceField, "10");
-        app.SetText(CapacitanceField, "100");
-        app.PressOK();
-        EXPECT_EQ(app.Text(FrequencyField), "5033.069824");
-        PostMessageA(GetDlgItem(app.Main(), IDCANCEL), BM_CLICK, 0, 0);
-        EXPECT_EQ(app.WaitForExit(), 0u);
+        for (LPARAM lParam : StrayParameters) {
+            SCOPED_TRACE(std::string(stray.name) + ", lParam " + std::to_string(lParam));
+            Tessaly app;
+            ASSERT_TRUE(app.Started());
+            app.SelectTab(stray.target == Target::HiddenResonancePage ? "&Resonance" : "&About Tessaly");
+            HWND page = app.Page();
+            if (stray.target != Target::MainWindow) ShowWindow(page, SW_HIDE);
+            PostMessageA(stray.target == Target::MainWindow ? app.Main() : page, stray.message, 0, lParam);
+            Sleep(100);
+            app.Settle();
+            EXPECT_TRUE(app.Running());
+            if (!app.Running()) continue;
+            EXPECT_EQ(app.TabLabels().size(), 8u);
+            EXPECT_EQ(app.Page(), page);
+            app.SelectTab("&Resonance");
+            EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_FREQUENCY_UNIT), (std::vector<std::string>{"Hz", "kHz", "mHz"}));
+            EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_INDUCTANCE_UNIT), (std::vector<std::string>{"mh", "uh"}));
+            EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_CAPACITANCE_UNIT), (std::vector<std::string>{"uf", "pf"}));
+            app.SetText(InductanceField, "10");
+            app.SetText(CapacitanceField, "100");
+            app.PressOK();
+            EXPECT_EQ(app.Text(FrequencyField), "5033.069824");
+            PostMessageA(GetDlgItem(app.Main(), IDCANCEL), BM_CLICK, 0, 0);
+            EXPECT_EQ(app.WaitForExit(), 0u);
+        }
     }
+}
+
+// ---- What a field holds: the 63 characters the page reads, no more ----
+
+const size_t FieldLength = 63;
+
+// The edit control that holds a control's text: a drop-down's text part, or
+// the field itself.
+HWND EditOf(HWND control)
+{
+    HWND edit = FindWindowExA(control, nullptr, "Edit", nullptr);
+    return edit ? edit : control;
+}
+
+// "123456789101112...": no two of its cuts from the front begin alike.
+std::string Counting(size_t length)
+{
+    std::string text;
+    for (int n = 1; text.size() < length; n++) text += std::to_string(n);
+    return text.substr(0, length);
+}
+
+BOOL CALLBACK CollectEdit(HWND window, LPARAM parameter)
+{
+    if (Tessaly::ClassName(window) == "Edit") reinterpret_cast<std::vector<HWND> *>(parameter)->push_back(window);
+    return TRUE;
+}
+
+// Typing and pasting stop at the limit, on every field and drop-down.
+TEST(HostileWindow, EveryFieldAndDropDownOfEveryPageIsLimitedToWhatThePageReads)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    std::vector<std::string> labels = app.TabLabels();
+    for (const std::string &label : labels) {
+        if (label == "&About Tessaly") continue;
+        SCOPED_TRACE(label);
+        app.SelectTab(label);
+        std::vector<HWND> edits;
+        EnumChildWindows(app.Page(), CollectEdit, reinterpret_cast<LPARAM>(&edits));
+        EXPECT_FALSE(edits.empty());
+        for (HWND edit : edits) {
+            SCOPED_TRACE(GetDlgCtrlID(GetParent(edit) == app.Page() ? edit : GetParent(edit)));
+            EXPECT_EQ(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0), LRESULT(FieldLength));
+            // Nor can another program raise it.
+            SendMessageA(edit, EM_LIMITTEXT, 0, 0);
+            EXPECT_EQ(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0), LRESULT(FieldLength));
+        }
+    }
+}
+
+struct LongText {
+    const char *name;
+    int id;
+    bool toEditPart;  // to a drop-down's text part rather than to the drop-down
+    bool widthBound;  // holds only what fits its width, as typing would
+};
+
+// clang-format off
+const LongText LongTexts[] = {
+//   name                        control                          toEditPart  widthBound
+    {"a drop-down",              IDC_RESONANCE_CAPACITANCE_UNIT,  false,      true},
+    {"a drop-down's text part",  IDC_RESONANCE_CAPACITANCE_UNIT,  true,       true},
+    {"a field",                  IDC_RESONANCE_CAPACITANCE,       false,      false},
+};
+// clang-format on
+
+// WM_SETTEXT, which no limit bounds, then one key at the start of the text:
+// the text is cut to the page's length, or to what fits a drop-down, and the
+// key finds it full.
+TEST(HostileWindow, ALongTextSetByAMessageIsCutToWhatThePageReads)
+{
+    for (const LongText &target : LongTexts) {
+        for (size_t length : {300, 30000}) {
+            SCOPED_TRACE(std::string(target.name) + ", " + std::to_string(length) + " characters");
+            std::string text = Counting(length);
+            Tessaly app;
+            ASSERT_TRUE(app.Started());
+            app.SelectTab("&Resonance");
+            HWND control = app.Control(target.id);
+            HWND edit = EditOf(control);
+            DWORD start = GetTickCount();
+            DWORD_PTR result;
+            EXPECT_TRUE(SendMessageTimeoutA(target.toEditPart ? edit : control, WM_SETTEXT, 0,
+                                            reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, 5000, &result));
+            SendMessageTimeoutA(edit, EM_SETSEL, 0, 0, SMTO_NORMAL, 5000, &result);
+            PostMessageA(edit, WM_CHAR, '9', 1);
+            EXPECT_TRUE(SendMessageTimeoutA(app.Main(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result));
+            EXPECT_LT(GetTickCount() - start, 1000u);
+            ASSERT_TRUE(app.Running());
+            std::string shown = app.Text(target.id);
+            EXPECT_EQ(shown, text.substr(0, target.widthBound ? shown.size() : FieldLength));
+            EXPECT_LE(shown.size(), FieldLength);
+            EXPECT_FALSE(shown.empty());
+        }
+    }
+}
+
+// 1.1 with a long run of zeros and an exponent the page would never read:
+// the field keeps what the page reads, and OK computes what it shows.
+TEST(HostileWindow, APasteLongerThanAFieldKeepsWhatThePageReads)
+{
+    std::string text = "1.1" + std::string(61, '0') + "e-3";
+    ASSERT_EQ(text.size(), 67u);
+    ASSERT_TRUE(PutOnClipboard(text));
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Toroids");  // computing the turns
+    app.SetText(IDC_TOROID_INDUCTANCE, "110");
+    DWORD_PTR result;
+    ASSERT_TRUE(SendMessageTimeoutA(app.Control(IDC_TOROID_AL), WM_PASTE, 0, 0, SMTO_NORMAL, 5000, &result));
+    EXPECT_EQ(app.Text(IDC_TOROID_AL), text.substr(0, FieldLength));
+    app.PressOK();
+    EXPECT_EQ(app.Text(IDC_TOROID_TURNS), "999.999989");  // for an AL of 1.1
+}
+
+// ---- The image: its resources are data the program only reads ----
+
+TEST(HostileWindow, TheResourcesAreMappedReadOnly)
+{
+    std::string path = Tessaly::ProgramPath();
+    DWORD stored = 0, computed = 0;
+    ASSERT_EQ(MapFileAndCheckSumA(path.c_str(), &stored, &computed), DWORD(CHECKSUM_SUCCESS));
+    EXPECT_EQ(stored, computed) << "the image's checksum is out of date";
+
+    HMODULE module = LoadLibraryExA(path.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    ASSERT_NE(module, nullptr);
+    const BYTE *base = reinterpret_cast<const BYTE *>(module);
+    const IMAGE_NT_HEADERS32 *nt =
+        reinterpret_cast<const IMAGE_NT_HEADERS32 *>(base + reinterpret_cast<const IMAGE_DOS_HEADER *>(base)->e_lfanew);
+    const IMAGE_SECTION_HEADER *resources = nullptr;
+    const IMAGE_SECTION_HEADER *sections = IMAGE_FIRST_SECTION(nt);
+    for (WORD i = 0; i < nt->FileHeader.NumberOfSections; i++)
+        if (memcmp(sections[i].Name, ".rsrc\0\0\0", IMAGE_SIZEOF_SHORT_NAME) == 0) resources = &sections[i];
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(resources->VirtualAddress,
+              nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE].VirtualAddress);
+    EXPECT_EQ(resources->Characteristics, DWORD(IMAGE_SCN_CNT_INITIALIZED_DATA | IMAGE_SCN_MEM_READ));
+    MEMORY_BASIC_INFORMATION memory = {};
+    ASSERT_TRUE(VirtualQuery(base + resources->VirtualAddress, &memory, sizeof memory));
+    EXPECT_EQ(memory.Protect, DWORD(PAGE_READONLY));
+    EXPECT_GE(memory.RegionSize, resources->Misc.VirtualSize);
+    FreeLibrary(module);
 }
 
 }  // namespace
