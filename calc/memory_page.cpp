@@ -3,6 +3,15 @@
 #include <string.h>
 #include <strings.h>
 
+size_t MemoryControls::Slot(int id)
+{
+    // A page has a few dozen controls at most: a scan is quicker than a tree.
+    for (size_t i = 0; i < entries.size(); i++)
+        if (entries[i].first == id) return i;
+    entries.emplace_back(id, MemoryControl());
+    return entries.size() - 1;
+}
+
 static MemoryPage &PageOf(PageWindow window)
 {
     return *static_cast<MemoryPage *>(window);
@@ -47,7 +56,9 @@ static int MemoryGetUnitSelection(PageWindow window, int id)
 
 static int MemoryGetFieldText(PageWindow window, int id, char *buffer)
 {
-    const std::string &text = PageOf(window).controls[id].text;
+    MemoryControl &control = PageOf(window).controls[id];
+    control.read = true;
+    const std::string &text = control.text;
     size_t length = text.size() < FieldTextSize - 1 ? text.size() : FieldTextSize - 1;
     memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
@@ -56,7 +67,9 @@ static int MemoryGetFieldText(PageWindow window, int id, char *buffer)
 
 static void MemorySetFieldText(PageWindow window, int id, const char *text)
 {
-    PageOf(window).controls[id].text = text;
+    MemoryControl &control = PageOf(window).controls[id];
+    control.written = true;
+    control.text = text;
 }
 
 static void MemorySetPageText(PageWindow window, const char *text)
@@ -75,7 +88,7 @@ static void MemoryFocusControl(PageWindow window, int id)
 }
 
 const PageControls MemoryPageControls = {
-    MemoryIsButtonChecked, MemoryCheckButton,  MemoryAddUnitText,  MemorySelectUnitText, MemoryGetUnitSelection,
+    MemoryIsButtonChecked, MemoryCheckButton,  MemoryAddUnitText, MemorySelectUnitText, MemoryGetUnitSelection,
     MemoryGetFieldText,    MemorySetFieldText, MemorySetPageText, MemoryShowErrorBox,   MemoryFocusControl,
 };
 
@@ -86,8 +99,13 @@ Page MemoryPage::page()
 
 void MemoryPage::Type(int id, const std::string &text)
 {
+    Type(id, text.data(), text.size());
+}
+
+void MemoryPage::Type(int id, const char *text, size_t length)
+{
     MemoryControl &control = controls[id];
-    control.text = text;
+    control.text.assign(text, length);
     control.selection = -1;
 }
 
@@ -95,13 +113,15 @@ void MemoryPage::Choose(int id, int index)
 {
     MemoryControl &control = controls[id];
     control.selection = index;
-    control.text = index >= 0 && index < static_cast<int>(control.items.size()) ? control.items[index] : "";
+    if (index >= 0 && index < static_cast<int>(control.items.size()))
+        control.text = control.items[index];
+    else
+        control.text.clear();
 }
 
 void MemoryPage::Click(int id)
 {
-    for (auto &entry : controls)
-        entry.second.checked = false;
+    for (auto &entry : controls) entry.second.checked = false;
     controls[id].checked = true;
 }
 
@@ -113,4 +133,9 @@ const std::string &MemoryPage::Text(int id)
 bool MemoryPage::Checked(int id)
 {
     return controls[id].checked;
+}
+
+void MemoryPage::ClearMarks()
+{
+    for (auto &entry : controls) entry.second.written = entry.second.read = false;
 }

@@ -1,12 +1,15 @@
 // A page held in memory: the control operations on plain records instead of
 // windows. The unit tests run the calculators on it, and so does any tool
-// that fills a page from elsewhere than a dialog.
+// that fills a page from elsewhere than a dialog. The controls sit in one
+// flat list, in the order they were first named, so that a page copied onto
+// another of the same shape reuses its storage: tessaly-calc computes
+// millions of times on one page without allocating.
 #pragma once
 
 #include "page.h"
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct MemoryControl {
@@ -14,6 +17,29 @@ struct MemoryControl {
     std::string text;                // a field's text, or a drop-down's text part
     std::vector<std::string> items;  // a drop-down's list
     int selection = -1;
+    // Since the last ClearMarks: the calculator wrote the text, or read it.
+    bool written = false;
+    bool read = false;
+};
+
+// The controls by id: a control is added the first time its id is named.
+class MemoryControls {
+public:
+    typedef std::pair<int, MemoryControl> Entry;
+
+    MemoryControl &operator[](int id) { return entries[Slot(id)].second; }
+    // The control's place in the list, which stays the same for the page's life.
+    size_t Slot(int id);
+    MemoryControl &At(size_t slot) { return entries[slot].second; }
+    const MemoryControl &At(size_t slot) const { return entries[slot].second; }
+
+    std::vector<Entry>::iterator begin() { return entries.begin(); }
+    std::vector<Entry>::iterator end() { return entries.end(); }
+    std::vector<Entry>::const_iterator begin() const { return entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return entries.end(); }
+
+private:
+    std::vector<Entry> entries;
 };
 
 struct MemoryErrorBox {
@@ -22,7 +48,7 @@ struct MemoryErrorBox {
 };
 
 struct MemoryPage {
-    std::map<int, MemoryControl> controls;
+    MemoryControls controls;
     std::string pageText;
     std::vector<MemoryErrorBox> errorBoxes;
     int focus = 0;  // id of the focused control, 0 before any focus move
@@ -33,11 +59,15 @@ struct MemoryPage {
     // which leaves it without a selection), pick a list entry, click a
     // radio button (which unchecks the others, as an auto radio group does).
     void Type(int id, const std::string &text);
+    void Type(int id, const char *text, size_t length);
     void Choose(int id, int index);
     void Click(int id);
 
     const std::string &Text(int id);
     bool Checked(int id);
+
+    // Forgets which fields were written and read, to watch one computation.
+    void ClearMarks();
 };
 
 extern const PageControls MemoryPageControls;

@@ -151,48 +151,47 @@ class Sweeps(unittest.TestCase):
     INDUCTOR = ["resonance", "--inductance", "10"]
 
     POINTS = [
-        ("capacitance=100:200:25", ["100.000000", "125.000000", "150.000000", "175.000000", "200.000000"]),
-        # the last point is TO when the step lands on it, within a billionth of a step
-        ("capacitance=0:1:0.1", ["%.6f" % (i / 10) for i in range(11)]),
-        ("capacitance=0:0.3:0.1", ["0.000000", "0.100000", "0.200000", "0.300000"]),
+        ("capacitance=100:200:25", ["100", "125", "150", "175", "200"]),
+        # exact decimals: the last point is TO when a whole number of steps reaches it
+        ("capacitance=0:1:0.1", ["0"] + ["0.%d" % i for i in range(1, 10)] + ["1"]),
+        ("capacitance=0:0.3:0.1", ["0", "0.1", "0.2", "0.3"]),
         # and one step short of TO when it does not
-        ("capacitance=1:2:0.3", ["1.000000", "1.300000", "1.600000", "1.900000"]),
-        ("capacitance=1:0:-0.25", ["1.000000", "0.750000", "0.500000", "0.250000", "0.000000"]),
-        ("capacitance=5:5:1", ["5.000000"]),
-        ("capacitance=-1:1", None),
-        ("capacitance=3.5,4,1e2", ["3.500000", "4.000000", "100.000000"]),
-        # six decimals unless they would lose the point as the field reads it
-        ("capacitance=0.0000001,1.5e-9,0.1234567", ["0.0000001", "0.0000000015", "0.1234567"]),
+        ("capacitance=1:2:0.3", ["1", "1.3", "1.6", "1.9"]),
+        ("capacitance=1:0:-0.25", ["1", "0.75", "0.5", "0.25", "0"]),
+        ("capacitance=5:5:1", ["5"]),
+        # plain digits from a millionth up to 10^21, beyond them an exponent where it is shorter
+        ("capacitance=1e-30:3e-30:1e-30", ["1e-30", "2e-30", "3e-30"]),
+        ("capacitance=0:3e-7:1e-7", ["0", "1e-7", "2e-7", "3e-7"]),
+        ("capacitance=1000:2000:500", ["1000", "1500", "2000"]),
+        ("capacitance=1e20:1e21:9e20", ["100000000000000000000", "1e21"]),
+        # list items are typed as written
+        ("capacitance=3.5,4,1e2,+7,-0", ["3.5", "4", "1e2", "+7", "-0"]),
+        ("capacitance=0.0000001,1.5e-9,0.1234567", ["0.0000001", "1.5e-9", "0.1234567"]),
     ]
 
     def test_points(self):
         for spec, texts in self.POINTS:
-            if texts is None:
-                continue
             with self.subTest(spec=spec):
                 self.assertEqual(swept(self.INDUCTOR + ["--sweep", spec], "capacitance (pf)"), texts)
 
     def test_steps(self):
         self.assertEqual(swept(self.INDUCTOR + ["--sweep", "capacitance=1:2", "--steps", "4"], "capacitance (pf)"),
-                         ["1.000000", "1.250000", "1.500000", "1.750000", "2.000000"])
+                         ["1", "1.25", "1.5", "1.75", "2"])
         self.assertEqual(swept(self.INDUCTOR + ["--steps=3", "--sweep=capacitance=3:0"], "capacitance (pf)"),
-                         ["3.000000", "2.000000", "1.000000", "0.000000"])
+                         ["3", "2", "1", "0"])
 
     def test_no_drift_over_a_long_sweep(self):
-        # a million points: adding 0.1 up would be 99999.900001 at the end
+        # a million points: adding 0.1 up in binary would be 99999.900001 at the end
         texts = swept(["resonance", "--inductance", "10", "--sweep", "capacitance=0:99999.9:0.1"], "capacitance (pf)")
-        self.assertEqual(len(texts), 1000000)
-        for i in list(range(0, 1000000, 997)) + [999998, 999999]:
-            self.assertEqual(texts[i], "%.6f" % (i * 0.1), i)
-        self.assertEqual(texts[-1], "99999.900000")
+        self.assertEqual(texts, [str(i // 10) if i % 10 == 0 else "%d.%d" % (i // 10, i % 10) for i in range(1000000)])
 
     def test_each_point_computes_as_ok_would(self):
         # each point's result is what the single computation gives for its text
         result = run(["toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"])
         self.assertEqual(result.returncode, 0)
         expected = []
-        for turns in ("10.000000", "20.000000", "30.000000"):
-            for al in ("1.100000", "49.000000"):
+        for turns in ("10", "20", "30"):
+            for al in ("1.1", "49"):
                 single = run(["toroid", "--compute", "inductance", "--turns", turns, "--al", al]).stdout.strip()
                 expected.append(f"turns {turns}; al {al}; {single}")
         self.assertEqual(lines(result.stdout), expected)
@@ -201,23 +200,23 @@ class Sweeps(unittest.TestCase):
         result = run(self.INDUCTOR + ["--sweep", "capacitance=-100:100:100"])
         self.assertEqual(result.returncode, 1)
         self.assertEqual(lines(result.stdout), [
-            "capacitance -100.000000 pf; frequency nan kHz",
-            "capacitance 0.000000 pf; error: Capacitance value is missing",
-            "capacitance 100.000000 pf; frequency 5033.069824 kHz"])
+            "capacitance -100 pf; frequency nan kHz",
+            "capacitance 0 pf; error: Capacitance value is missing",
+            "capacitance 100 pf; frequency 5033.069824 kHz"])
         self.assertEqual(result.stderr, "")
         objects = [json.loads(line) for line in lines(run(self.INDUCTOR + ["--sweep", "capacitance=-100:100:100",
                                                                              "--format", "json"]).stdout)]
         self.assertEqual([o.get("message") for o in objects], [None, "Capacitance value is missing", None])
-        self.assertEqual([o["inputs"]["capacitance"] for o in objects], ["-100.000000", "0.000000", "100.000000"])
+        self.assertEqual([o["inputs"]["capacitance"] for o in objects], ["-100", "0", "100"])
 
     def test_a_grid_in_csv(self):
         result = run(["resonance", "--sweep", "inductance=1,10", "--sweep", "capacitance=10:20:10", "--format", "csv"])
         self.assertEqual(list(csv.reader(io.StringIO(result.stdout, newline=""))), [
             ["frequency (kHz)", "inductance (uh)", "capacitance (pf)", "message"],
-            ["50330.695313", "1.000000", "10.000000", ""],
-            ["35589.175781", "1.000000", "20.000000", ""],
-            ["15915.963867", "10.000000", "10.000000", ""],
-            ["11254.286133", "10.000000", "20.000000", ""]])
+            ["50330.695313", "1", "10", ""],
+            ["35589.175781", "1", "20", ""],
+            ["15915.963867", "10", "10", ""],
+            ["11254.286133", "10", "20", ""]])
 
     BAD = [
         ("capacitance=1:2:0", "the step of sweep 'capacitance=1:2:0' is zero"),
@@ -225,7 +224,7 @@ class Sweeps(unittest.TestCase):
         ("capacitance=1:2:-1", "the step of sweep 'capacitance=1:2:-1' goes down, away from TO"),
         ("capacitance=nan:2:1", "'nan' in sweep 'capacitance=nan:2:1' is not a number"),
         ("capacitance=1:inf:1", "'inf' in sweep 'capacitance=1:inf:1' is not a number"),
-        ("capacitance=1:1e999:1", "'1e999' in sweep 'capacitance=1:1e999:1' is out of range"),
+        ("capacitance=1:1e999:1", "sweep 'capacitance=1:1e999:1' has more than 1000000 points"),
         ("capacitance=0x10:20:1", "'0x10' in sweep 'capacitance=0x10:20:1' is not a number"),
         ("capacitance=1:2:1e-300", "sweep 'capacitance=1:2:1e-300' has more than 1000000 points"),
         ("capacitance=0:1000000:1", "sweep 'capacitance=0:1000000:1' has more than 1000000 points"),
@@ -235,7 +234,11 @@ class Sweeps(unittest.TestCase):
         ("capacitance", "sweep 'capacitance' is not QUANTITY=FROM:TO:STEP, QUANTITY=FROM:TO or QUANTITY=A,B,C"),
         ("capacity=1:2:1", "cannot sweep 'capacity'; use frequency, inductance or capacitance"),
         ("frequency=1:2:1", "cannot sweep frequency: it is the quantity resonance computes"),
-        ("inductance=1:2:1", "--inductance is given and also swept"),
+        ("inductance=1:2:1", "option --inductance is given and also swept"),
+        ("capacitance=1:1.%s2:1e-70" % ("0" * 69), "a point of sweep 'capacitance=1:1.%s...' is longer than the 63 "
+         "characters a field holds" % ("0" * 48)),
+        ("capacitance=1,%s" % ("1" * 64), "'%s' in sweep 'capacitance=1,%s...' is longer than the 63 characters a "
+         "field holds" % ("1" * 64, "1" * 50)),
         ("capacitance=\x1b[2J:1:1", "'\\x1b[2J' in sweep 'capacitance=\\x1b[2J:1:1' is not a number"),
     ]
 
@@ -253,11 +256,11 @@ class Sweeps(unittest.TestCase):
             (["--sweep", "capacitance=1,2", "--sweep", "capacitance=3,4"], "capacitance is swept twice"),
             (["--sweep", "capacitance=1,2", "--sweep", "inductance=3,4", "--sweep", "frequency=1,2"],
              "at most two quantities can be swept"),
-            (["--sweep", "capacitance=1:2:1", "--steps", "4"], "--steps is for a sweep FROM:TO without a step"),
+            (["--sweep", "capacitance=1:2:1", "--steps", "4"], "option --steps is for a sweep FROM:TO without a step"),
             (["--sweep", "capacitance=1:2", "--steps", "0"],
-             "--steps takes a whole number of steps from 1 to 999999, not '0'"),
+             "option --steps takes a whole number of steps from 1 to 999999, not '0'"),
             (["--sweep", "capacitance=1:2", "--steps", "1000000"],
-             "--steps takes a whole number of steps from 1 to 999999, not '1000000'"),
+             "option --steps takes a whole number of steps from 1 to 999999, not '1000000'"),
             (["--sweep"], "option '--sweep' needs a value"),
         ]:
             with self.subTest(arguments=arguments):
@@ -352,8 +355,8 @@ class Batch(unittest.TestCase):
 
     def test_a_sweep_in_a_line(self):
         result = run(["batch"], stdin="resonance --inductance 10 --sweep capacitance=100,200\n")
-        self.assertEqual(lines(result.stdout), ["capacitance 100.000000 pf; frequency 5033.069824 kHz",
-                                                "capacitance 200.000000 pf; frequency 3558.917725 kHz"])
+        self.assertEqual(lines(result.stdout), ["capacitance 100 pf; frequency 5033.069824 kHz",
+                                                "capacitance 200 pf; frequency 3558.917725 kHz"])
 
     def test_usage(self):
         for arguments, message in [(["--format", "xml"], "unknown format 'xml'; use text, csv or json"),
