@@ -368,6 +368,11 @@ PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &ste
         // Too far apart to add: either the step is tiny beside the range, or
         // the points have more digits than a field holds.
         int64_t top = Top(from) > Top(to) ? Top(from) : Top(to);
+        if (Top(step) >= top + 2) {
+            // A step larger than the whole range: FROM alone.
+            points = PointTexts();
+            return AppendDecimal(points, from) ? PointsMade::Made : PointsMade::TooLong;
+        }
         return top - Top(step) > 7 ? PointsMade::TooMany : PointsMade::TooLong;
     }
     // TO is rounded to the points' unit on the side of FROM: the points

@@ -275,6 +275,194 @@ class Sweeps(unittest.TestCase):
         self.assertEqual(result.returncode, 3)
 
 
+def point_text(value):
+    """A point's text by the rule of the help: plain digits from a millionth up
+    to 10^21, beyond them an exponent where that is shorter."""
+    value = value.normalize()
+    if value == 0:
+        return "0"
+    sign, digits, exponent = value.as_tuple()
+    digits = "".join(map(str, digits))
+    power = exponent + len(digits) - 1
+    plain = "{:f}".format(value)
+    scientific = ("-" if sign else "") + digits[0] + ("." + digits[1:] if len(digits) > 1 else "") + "e%d" % power
+    return plain if -6 <= power < 21 or len(plain) <= len(scientific) else scientific
+
+
+def csv_rows(text):
+    return list(csv.reader(io.StringIO(text, newline="")))
+
+
+class ExactPoints(unittest.TestCase):
+    """A range's points are the exact decimals FROM + i STEP, and each computes
+    what typing its text computes."""
+
+    TOROID = ["toroid", "--compute", "inductance", "--turns", "100"]
+    RESONANCE = ["resonance", "--capacitance", "100"]
+
+    # command, sweep, FROM, STEP, how many points, which points to hold against a single computation
+    RANGES = [
+        # below 1e-20, where six or twenty decimals lose the value
+        (RESONANCE, "inductance=1e-25:9e-25:2e-25", "1e-25", "2e-25", 5, None),
+        (RESONANCE, "inductance=1.5e-20:1.5000000000000000000000005e-20:1e-45", "1.5e-20", "1e-45", 6, None),
+        # through zero: its zero is 0, not FROM + i STEP in binary
+        (RESONANCE, "inductance=-0.3:0.3:0.1", "-0.3", "0.1", 7, None),
+        (TOROID, "al=-1:1:0.001", "-1", "0.001", 2001, None),
+        (TOROID, "al=0:2:0.1", "0", "0.1", 21, None),
+        # a million points of 1e-7
+        (TOROID, "al=0:0.0999999:1e-7", "0", "1e-7", 1000000, range(0, 1000000, 9973)),
+        # bounds with more digits than a double holds, read once, as decimals
+        (TOROID, "al=16777217.000000001:16777217.000000009:0.000000002", "16777217.000000001", "0.000000002", 5, None),
+        (TOROID, "al=0.12345678901234567890123:0.12345678901234567890125:1e-23", "0.12345678901234567890123",
+         "1e-23", 3, None),
+    ]
+
+    def expect_points(self, arguments, texts, sampled):
+        """Each row of the sweep is the row of the single computation with its point typed."""
+        name = arguments[-1].split("=")[0]
+        sweep = csv_rows(run(arguments + ["--format", "csv"]).stdout)
+        header, rows = sweep[0], sweep[1:]
+        column = next(i for i, cell in enumerate(header) if cell.split(" ")[0] == name)
+        self.assertEqual([row[column] for row in rows], texts)
+        command = [a for a in arguments[:-2]]
+        batch = "".join(" ".join(command + ["--%s" % name, text]) + "\n" for text in (texts[i] for i in sampled))
+        singles = csv_rows(run(["batch", "--format", "csv"], stdin=batch).stdout)
+        self.assertEqual([row[1:] for row in singles[1:]], [rows[i] for i in sampled])
+
+    def test_ranges(self):
+        from decimal import Decimal
+        for command, spec, start, step, count, sampled in self.RANGES:
+            with self.subTest(spec=spec):
+                texts = [point_text(Decimal(start) + i * Decimal(step)) for i in range(count)]
+                self.expect_points(command + ["--sweep", spec], texts, sampled or range(count))
+
+    def test_list_items_are_typed_as_written(self):
+        items = ["1.5e-20", "1e-25", "1.234567e-15", "7e-21", "0.00000000000000000002"]
+        self.expect_points(self.RESONANCE + ["--sweep", "inductance=" + ",".join(items)], items, range(len(items)))
+        self.expect_points(self.TOROID + ["--sweep", "al=16777217.000000001"], ["16777217.000000001"], [0])
+
+    def test_equal_steps(self):
+        for spec, steps, texts in [
+            # exact where the step is a short decimal, else 17 significant digits
+            ("al=1:2", 3, ["1", "1.3333333333333333", "1.6666666666666667", "2"]),
+            ("al=0:1", 1024, None),
+            # no point overflows
+            ("al=-1e308:1e308", 4, ["-1e308", "-5e307", "0", "5e307", "1e308"]),
+            ("al=0:1e305", 5000, None),
+        ]:
+            with self.subTest(spec=spec, steps=steps):
+                result = run(self.TOROID + ["--sweep", spec, "--steps", str(steps), "--format", "csv"])
+                points = [row[2] for row in csv_rows(result.stdout)[1:]]
+                self.assertEqual(len(points), steps + 1)
+                self.assertFalse([p for p in points if "inf" in p or "nan" in p])
+                if texts:
+                    self.assertEqual(points, texts)
+        points = swept(self.TOROID + ["--sweep", "al=0:1", "--steps", "1024"], "al")
+        self.assertEqual(points[1], "0.0009765625")
+        points = swept(self.TOROID + ["--sweep", "al=0:1e305", "--steps", "5000"], "al")
+        self.assertEqual(points[-3:], ["9.996e304", "9.998e304", "1e305"])
+
+    def test_a_step_beyond_the_range_computes_from(self):
+        for spec in ["al=1:2:1e8", "al=1:2:1e9", "al=1:2:1e300"]:
+            with self.subTest(spec=spec):
+                self.assertEqual(swept(self.TOROID + ["--sweep", spec], "al"), ["1"])
+
+
+class SafeOutput(unittest.TestCase):
+    """What the program writes can do its reader no harm."""
+
+    # typed into a field, then the cell as Python's csv module reads it back
+    CELLS = [
+        ("-1+cmd|' /C calc'!A0", "'-1+cmd|' /C calc'!A0"),
+        ('=HYPERLINK("http://x","y")', '\'=HYPERLINK("http://x","y")'),
+        ("@SUM(1+1)*cmd|' /C calc'!A0", "'@SUM(1+1)*cmd|' /C calc'!A0"),
+        ("+1+1", "'+1+1"),
+        ("=1,2", "'=1,2"),
+        ("\t=1", "'\ufffd=1"),
+        ("\r=1", "'\ufffd=1"),
+        # numbers stay numbers
+        ("-40", "-40"),
+        ("+5", "+5"),
+        ("-1.5e3", "-1.5e3"),
+        ("-", "'-"),
+        # control bytes and what is not UTF-8 as U+FFFD; UTF-8 as it is
+        ("10\x1b]0;PWNED\x07\x1b[2J", "10\ufffd]0;PWNED\ufffd\ufffd[2J"),
+        (b"1\xff\xc3(\xed\xa0\x80\x7f", "1\ufffd\ufffd(\ufffd\ufffd\ufffd\ufffd"),
+        ("10 \u00b5H \u2126", "10 \u00b5H \u2126"),
+    ]
+
+    def test_csv_cells(self):
+        for typed, cell in self.CELLS:
+            with self.subTest(typed=typed):
+                raw = typed if isinstance(typed, bytes) else typed.encode()
+                result = subprocess.run([CALC, "toroid", "--inductance", "110", b"--al=" + raw, "--format", "csv"],
+                                        capture_output=True)
+                text = result.stdout.decode("utf-8")
+                self.assertFalse(set(text.replace("\r\n", "")) & set(map(chr, list(range(32)) + [127])))
+                self.assertEqual(csv_rows(text)[1][2], cell)
+
+    def test_the_programs_own_messages_are_no_formulas(self):
+        result = run(["batch", "--format", "csv"], stdin="toroid --inductance 110 --sweep al=1:2:1 --steps 3\n"
+                                                          "toroid --al 1 --sweep al=1,2\n")
+        self.assertEqual([row[-1] for row in csv_rows(result.stdout)[1:]],
+                         ["option --steps is for a sweep FROM:TO without a step",
+                          "option --al is given and also swept"])
+
+    def test_a_value_longer_than_a_field_is_refused(self):
+        value = "0." + "0" * 63 + "11"
+        result = run(["toroid", "--inductance", "110", "--al", value])
+        self.assertEqual((result.returncode, result.stdout), (2, ""))
+        self.assertEqual(result.stderr, "tessaly-calc: the value of option --al is longer than the 63 characters a "
+                                        "field holds\nTry 'tessaly-calc toroid --help'.\n")
+        self.assertEqual(run(["toroid", "--inductance", "110", "--al", "1" + "0" * 62]).stdout, "turns 0.000000\n")
+
+    def test_json_inputs_are_what_the_computation_read(self):
+        # the inductance is read first, and its computation stops there
+        for arguments, inputs in [
+            (["resonance", "--inductance", "abc", "--capacitance", "100"], {"inductance": "abc"}),
+            (["resonance", "--inductance", "10", "--capacitance", "", "--frequency", "7"],
+             {"inductance": "10", "capacitance": ""}),
+            (["wavelength", "--full-wave", "40"],
+             {"velocity-factor": "1.0", "quarter-wave": "", "half-wave": "", "full-wave": "40"}),
+        ]:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(json.loads(run(arguments + ["--format", "json"]).stdout)["inputs"], inputs)
+
+
+class BatchInput(unittest.TestCase):
+    TOROID = "toroid --inductance 110 --al 1.1"
+
+    def test_a_byte_order_mark_at_the_start_is_skipped(self):
+        result = run(["batch"], stdin="\ufeff" + self.TOROID + "\n\ufeff" + self.TOROID + "\n")
+        self.assertEqual(lines(result.stdout), ["turns 999.999989", "error: line 2: unknown command "
+                                                "'\\xef\\xbb\\xbftoroid'"])
+
+    def test_the_line_limit_is_the_same_with_cr_lf(self):
+        for length, shown in [(65536, "turns 999.999989"), (65537, "error: line 1: the line is longer than 65536 bytes")]:
+            for end in ["\n", "\r\n"]:
+                with self.subTest(length=length, end=repr(end)):
+                    line = self.TOROID + " " * (length - len(self.TOROID))
+                    self.assertEqual(lines(run(["batch"], stdin=line + end + self.TOROID + end).stdout),
+                                     [shown, "turns 999.999989"])
+
+    def test_output_and_errors_to_one_file_in_order(self):
+        text = "".join(line + "\n" for line in [self.TOROID, "toroid --bogus", self.TOROID, "resonance 10"] * 3)
+        expected = []
+        for block in range(3):
+            expected += ["turns 999.999989", "error: line %d: unknown option '--bogus'" % (4 * block + 2),
+                         "tessaly-calc: line %d: unknown option '--bogus'" % (4 * block + 2), "turns 999.999989",
+                         "error: line %d: unexpected argument '10'" % (4 * block + 4),
+                         "tessaly-calc: line %d: unexpected argument '10'" % (4 * block + 4)]
+        read, write = os.pipe()
+        process = subprocess.Popen([CALC, "batch"], stdin=subprocess.PIPE, stdout=write, stderr=write)
+        os.close(write)
+        process.stdin.write(text.encode())
+        process.stdin.close()
+        with os.fdopen(read) as both:
+            self.assertEqual(both.read().splitlines(), expected)
+        process.wait()
+
+
 class Batch(unittest.TestCase):
     INPUT = ("toroid --inductance 110 --al 1.1\n"
              "\n"
