@@ -33,7 +33,8 @@ public:
         size_t length = 0;  // bytes before the line feed, kept or not
         char last = 0;
         for (;;) {
-            if (next == end && !Fill()) break;
+            if (next == end && !Fill())
+                break;
             const char *feed = static_cast<const char *>(memchr(next, '\n', end - next));
             const char *stop = feed ? feed : end;
             size_t count = stop - next;
@@ -50,7 +51,8 @@ public:
                 return Finish(line, length, last);
             }
         }
-        if (failed) return LineRead::Failed;
+        if (failed)
+            return LineRead::Failed;
         return length ? Finish(line, length, last) : LineRead::End;
     }
 
@@ -59,7 +61,8 @@ private:
     {
         if (last == '\r') {
             length--;
-            if (line.size() > length) line.resize(length);
+            if (line.size() > length)
+                line.resize(length);
         }
         if (first) {
             first = false;
@@ -73,13 +76,15 @@ private:
 
     bool Fill()
     {
-        if (failed || ended) return false;
+        if (failed || ended)
+            return false;
         FlushOutput();
 #ifdef _WIN32
         int got = _read(0, block, sizeof block);
 #else
         ssize_t got;
-        do got = read(0, block, sizeof block);
+        do
+            got = read(0, block, sizeof block);
         while (got < 0 && errno == EINTR);
 #endif
         if (got <= 0) {
@@ -117,8 +122,10 @@ bool SplitWords(const std::string &line, std::string &storage, std::vector<std::
     words.clear();
     size_t i = 0;
     for (;;) {
-        while (i < line.size() && IsBlank(line[i])) i++;
-        if (i == line.size()) return true;
+        while (i < line.size() && IsBlank(line[i]))
+            i++;
+        if (i == line.size())
+            return true;
         size_t start = storage.size();
         while (i < line.size() && !IsBlank(line[i])) {
             char c = line[i++];
@@ -169,7 +176,8 @@ struct LineParser {
             error = "the line holds a NUL byte";
             return false;
         }
-        if (!SplitWords(line, storage, words, error)) return false;
+        if (!SplitWords(line, storage, words, error))
+            return false;
         const Command *command = FindCommand(words[0]);
         if (!command) {
             error = words[0] == "batch"  ? "a batch line cannot run batch"
@@ -178,7 +186,8 @@ struct LineParser {
             return false;
         }
         options.assign(words.begin() + 1, words.end());
-        if (!ParseOptions(*command, options, request, error)) return false;
+        if (!ParseOptions(*command, options, request, error))
+            return false;
         if (request.help) {
             error = "option --help is not for a batch line";
             return false;
@@ -200,7 +209,8 @@ int RunBatch(const std::vector<std::string_view> &words)
     Format format = Format::Text;
     bool help;
     std::string error;
-    if (!ParseBatchOptions(words, format, help, error)) return BatchUsage(error);
+    if (!ParseBatchOptions(words, format, help, error))
+        return BatchUsage(error);
     if (help) {
         PrintBatchHelp();
         return Computed;
@@ -218,13 +228,16 @@ int RunBatch(const std::vector<std::string_view> &words)
     std::string line;
     long number = 0;
     for (LineRead read; !OutputFailed() && (read = input.ReadLine(line)) != LineRead::End;) {
-        if (read == LineRead::Failed) break;
+        if (read == LineRead::Failed)
+            break;
         number++;
         size_t start = line.find_first_not_of(" \t");
-        if (read == LineRead::Line && (start == std::string::npos || line[start] == '#')) continue;
+        if (read == LineRead::Line && (start == std::string::npos || line[start] == '#'))
+            continue;
         request.Clear();
         error.clear();
-        if (read == LineRead::TooLong) error = "the line is longer than " + std::to_string(LineLimit) + " bytes";
+        if (read == LineRead::TooLong)
+            error = "the line is longer than " + std::to_string(LineLimit) + " bytes";
         if (read == LineRead::TooLong || !parser.Parse(line, format, request, error)) {
             EmitLineError(format, number, error, state);
             Complain("line " + std::to_string(number) + ": " + error);

@@ -16,8 +16,9 @@ extern const char Program[];
 
 enum ExitStatus { Computed = 0, InputError = 1, UsageError = 2, OutputLost = 3 };
 
-// One quantity of a page: its option (and output) name, its field, its unit
-// drop-down, and the "Computing" button that makes it the target.
+// One quantity of a command, from its page's published description: its
+// option (and output) name, its field, its unit drop-down, and the
+// "Computing" button that makes it the target.
 struct Quantity {
     const char *name;
     const char *description;
@@ -28,17 +29,19 @@ struct Quantity {
     int radio;  // 0 when no button computes it
 };
 
+// A command for each calculator page, in the order of the page table.
 struct Command {
     const char *name;
     const char *summary;
     const char *notes;  // printed under the usage line of its help
+    const PageDescription *description;
     const CalculatorPage *page;
     const Quantity *quantities;
     int count;
 };
 
-extern const Command Commands[];
-extern const int CommandCount;
+const Command *CommandList();
+int CommandCount();
 
 const Command *FindCommand(std::string_view name);
 const char *MeaningOf(const UnitList &units, int index);

@@ -16,8 +16,8 @@ struct CommandPage {
 
 CommandPage &PageOf(const Command &command)
 {
-    static std::vector<CommandPage> pages(CommandCount);
-    CommandPage &page = pages[&command - Commands];
+    static std::vector<CommandPage> pages(CommandCount());
+    CommandPage &page = pages[&command - CommandList()];
     if (page.fields.empty()) {
         command.page->Create(page.fresh.page());
         // Every control a request names is on the page from the start, so
@@ -26,7 +26,8 @@ CommandPage &PageOf(const Command &command)
             const Quantity &quantity = command.quantities[q];
             page.fields.push_back(page.fresh.controls.Slot(quantity.field));
             page.units.push_back(page.fresh.controls.Slot(quantity.unitOption ? quantity.unitControl : quantity.field));
-            if (quantity.radio) page.fresh.controls.Slot(quantity.radio);
+            if (quantity.radio)
+                page.fresh.controls.Slot(quantity.radio);
         }
         page.prepared = page.fresh;
         page.work = page.fresh;
@@ -37,9 +38,12 @@ CommandPage &PageOf(const Command &command)
 // As a user would: the button, the units, then the texts.
 void Fill(const Request &request, MemoryPage &page)
 {
-    if (request.computeRadio) page.Click(request.computeRadio);
-    for (const UnitChoice &unit : request.units) page.Choose(unit.control, unit.index);
-    for (const Field &field : request.fields) page.Type(field.control, field.text.data(), field.text.size());
+    if (request.computeRadio)
+        page.Click(request.computeRadio);
+    for (const UnitChoice &unit : request.units)
+        page.Choose(unit.control, unit.index);
+    for (const Field &field : request.fields)
+        page.Type(field.control, field.text.data(), field.text.size());
 }
 
 const std::string Empty;
@@ -48,11 +52,11 @@ const std::string Empty;
 
 int TargetOf(const Command &command, int computeRadio)
 {
-    MemoryPage &page = PageOf(command).fresh;
-    for (int q = 0; q < command.count; q++) {
-        const Quantity &quantity = command.quantities[q];
-        if (quantity.radio && (computeRadio ? computeRadio == quantity.radio : page.Checked(quantity.radio))) return q;
-    }
+    if (!computeRadio)
+        return command.description->defaultTarget;
+    for (int q = 0; q < command.count; q++)
+        if (command.quantities[q].radio == computeRadio)
+            return q;
     return -1;
 }
 
@@ -87,10 +91,12 @@ Outcome ComputePoint(const Request &request, long index)
     outcome.fields = page.fields.data();
     outcome.units = page.units.data();
     outcome.computed = command.page->Compute(work.page()) != 0;
-    if (!work.errorBoxes.empty()) outcome.message = &work.errorBoxes[0].text;
+    if (!work.errorBoxes.empty())
+        outcome.message = &work.errorBoxes[0].text;
     outcome.target = -1;
     for (int q = 0; q < command.count; q++)
-        if (command.quantities[q].radio && work.Checked(command.quantities[q].radio)) outcome.target = q;
+        if (command.quantities[q].radio && work.Checked(command.quantities[q].radio))
+            outcome.target = q;
     return outcome;
 }
 
@@ -121,7 +127,8 @@ int RunRequest(const Request &request, long line, TableState &state)
     for (long i = 0; i < count && !OutputFailed(); i++) {
         Outcome outcome = ComputePoint(request, i);
         // A page also ends silently, on a unit drop-down without a selection.
-        if (!outcome.computed) status = InputError;
+        if (!outcome.computed)
+            status = InputError;
         EmitOutcome(request, outcome, line, state);
     }
     return status;

@@ -28,15 +28,19 @@ struct Big {
 
 void Trim(Big &a)
 {
-    while (a.size > 0 && a.limb[a.size - 1] == 0) a.size--;
-    if (a.size == 0) a.negative = false;
+    while (a.size > 0 && a.limb[a.size - 1] == 0)
+        a.size--;
+    if (a.size == 0)
+        a.negative = false;
 }
 
 int CompareMagnitude(const Big &a, const Big &b)
 {
-    if (a.size != b.size) return a.size < b.size ? -1 : 1;
+    if (a.size != b.size)
+        return a.size < b.size ? -1 : 1;
     for (int i = a.size; i-- > 0;)
-        if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
+        if (a.limb[i] != b.limb[i])
+            return a.limb[i] < b.limb[i] ? -1 : 1;
     return 0;
 }
 
@@ -51,7 +55,8 @@ void AddMagnitude(Big &a, const Big &b)
         a.limb[i] = carry ? sum - Base : sum;
     }
     a.size = size;
-    if (carry) a.limb[a.size++] = 1;
+    if (carry)
+        a.limb[a.size++] = 1;
 }
 
 void SubtractMagnitude(Big &a, const Big &b)
@@ -68,7 +73,8 @@ void SubtractMagnitude(Big &a, const Big &b)
 // a += b, signed.
 void Add(Big &a, const Big &b)
 {
-    if (b.size == 0) return;
+    if (b.size == 0)
+        return;
     if (a.size == 0) {
         a = b;
     } else if (a.negative == b.negative) {
@@ -99,9 +105,11 @@ void MultiplySmall(Big &a, uint32_t factor)
 
 void MultiplyPowerOfTen(Big &a, int64_t power)
 {
-    for (; power >= 9; power -= 9) MultiplySmall(a, Base);
+    for (; power >= 9; power -= 9)
+        MultiplySmall(a, Base);
     uint32_t factor = 1;
-    while (power-- > 0) factor *= 10;
+    while (power-- > 0)
+        factor *= 10;
     MultiplySmall(a, factor);
 }
 
@@ -121,14 +129,16 @@ uint32_t DivideSmall(Big &a, uint32_t divisor)
 uint32_t RemainderSmall(const Big &a, uint32_t divisor)
 {
     uint64_t remainder = 0;
-    for (int i = a.size; i-- > 0;) remainder = (remainder * Base + a.limb[i]) % divisor;
+    for (int i = a.size; i-- > 0;)
+        remainder = (remainder * Base + a.limb[i]) % divisor;
     return static_cast<uint32_t>(remainder);
 }
 
 double Magnitude(const Big &a)
 {
     double value = 0;
-    for (int i = a.size; i-- > 0;) value = value * Base + a.limb[i];
+    for (int i = a.size; i-- > 0;)
+        value = value * Base + a.limb[i];
     return value;
 }
 
@@ -143,7 +153,8 @@ bool Align(const Decimal &value, int64_t scale, Big &big)
         big.size = 0;
     } else {
         int64_t zeros = value.exponent > scale ? value.exponent - scale : 0;
-        if (kept + zeros > AlignedDigits) return false;
+        if (kept + zeros > AlignedDigits)
+            return false;
         static const uint32_t Powers[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
         // Digits from the last kept one up, above the zeros.
         int64_t position = zeros;
@@ -170,10 +181,12 @@ size_t DigitsOf(const Big &a, char *digits)
     for (int i = a.size; i-- > 0;) {
         char chunk[9];
         uint32_t limb = a.limb[i];
-        for (int k = 9; k-- > 0; limb /= 10) chunk[k] = static_cast<char>('0' + limb % 10);
+        for (int k = 9; k-- > 0; limb /= 10)
+            chunk[k] = static_cast<char>('0' + limb % 10);
         int from = 0;
         if (i == a.size - 1)
-            while (from < 8 && chunk[from] == '0') from++;
+            while (from < 8 && chunk[from] == '0')
+                from++;
         memcpy(digits + length, chunk + from, 9 - from);
         length += 9 - from;
     }
@@ -183,7 +196,8 @@ size_t DigitsOf(const Big &a, char *digits)
 size_t DecimalLength(int64_t number)
 {
     size_t length = 1;
-    for (; number >= 10; number /= 10) length++;
+    for (; number >= 10; number /= 10)
+        length++;
     return length;
 }
 
@@ -211,9 +225,11 @@ size_t ShortestText(bool negative, const char *digits, size_t count, int64_t exp
     // numbers, so that a sweep's column reads alike; beyond, the shorter.
     bool usePlain = plain <= TextLimit && ((power >= -6 && power < 21) || plain <= scientific);
     size_t length = usePlain ? plain : scientific;
-    if (length > TextLimit) return 0;
+    if (length > TextLimit)
+        return 0;
     char *out = text;
-    if (negative) *out++ = '-';
+    if (negative)
+        *out++ = '-';
     if (usePlain) {
         if (exponent >= 0) {
             memcpy(out, digits, count);
@@ -241,14 +257,16 @@ size_t ShortestText(bool negative, const char *digits, size_t count, int64_t exp
             power = -power;
         }
         size_t width = DecimalLength(power);
-        for (size_t k = width; k-- > 0; power /= 10) out[k] = static_cast<char>('0' + power % 10);
+        for (size_t k = width; k-- > 0; power /= 10)
+            out[k] = static_cast<char>('0' + power % 10);
     }
     return length;
 }
 
 bool AppendPoint(PointTexts &points, const char *text, size_t length)
 {
-    if (!length) return false;
+    if (!length)
+        return false;
     points.texts.append(text, length);
     points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
     return true;
@@ -294,17 +312,24 @@ int64_t CommonScale(std::initializer_list<const Decimal *> values)
 bool IsNumber(std::string_view text)
 {
     size_t i = 0, digits = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) i++;
-    for (; i < text.size() && IsDigit(text[i]); i++) digits++;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        i++;
+    for (; i < text.size() && IsDigit(text[i]); i++)
+        digits++;
     if (i < text.size() && text[i] == '.')
-        for (i++; i < text.size() && IsDigit(text[i]); i++) digits++;
-    if (!digits) return false;
+        for (i++; i < text.size() && IsDigit(text[i]); i++)
+            digits++;
+    if (!digits)
+        return false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         i++;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) i++;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            i++;
         size_t start = i;
-        while (i < text.size() && IsDigit(text[i])) i++;
-        if (i == start) return false;
+        while (i < text.size() && IsDigit(text[i]))
+            i++;
+        if (i == start)
+            return false;
     }
     return i == text.size();
 }
@@ -314,25 +339,34 @@ bool ReadDecimal(std::string_view text, Decimal &value)
     value = Decimal();
     size_t i = 0, digits = 0;
     int64_t places = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) value.negative = text[i++] == '-';
-    for (; i < text.size() && IsDigit(text[i]); i++, digits++) value.digits += text[i];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        value.negative = text[i++] == '-';
+    for (; i < text.size() && IsDigit(text[i]); i++, digits++)
+        value.digits += text[i];
     if (i < text.size() && text[i] == '.')
-        for (i++; i < text.size() && IsDigit(text[i]); i++, digits++, places++) value.digits += text[i];
-    if (!digits) return false;
+        for (i++; i < text.size() && IsDigit(text[i]); i++, digits++, places++)
+            value.digits += text[i];
+    if (!digits)
+        return false;
     // Capped far beyond any text a field holds, so a capped exponent still
     // names a value no field can take.
     int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         i++;
         bool negative = i < text.size() && text[i] == '-';
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) i++;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            i++;
         size_t start = i;
         for (; i < text.size() && IsDigit(text[i]); i++)
-            if (exponent < 1000000000) exponent = exponent * 10 + (text[i] - '0');
-        if (i == start) return false;
-        if (negative) exponent = -exponent;
+            if (exponent < 1000000000)
+                exponent = exponent * 10 + (text[i] - '0');
+        if (i == start)
+            return false;
+        if (negative)
+            exponent = -exponent;
     }
-    if (i != text.size()) return false;
+    if (i != text.size())
+        return false;
     size_t first = value.digits.find_first_not_of('0');
     if (first == std::string::npos) {
         value = Decimal();
@@ -347,8 +381,10 @@ bool ReadDecimal(std::string_view text, Decimal &value)
 int Compare(const Decimal &a, const Decimal &b)
 {
     int signA = IsZero(a) ? 0 : a.negative ? -1 : 1, signB = IsZero(b) ? 0 : b.negative ? -1 : 1;
-    if (signA != signB) return signA < signB ? -1 : 1;
-    if (!signA) return 0;
+    if (signA != signB)
+        return signA < signB ? -1 : 1;
+    if (!signA)
+        return 0;
     // Magnitudes: by the place of the first digit, then digit by digit.
     int64_t topA = a.exponent + static_cast<int64_t>(a.digits.size());
     int64_t topB = b.exponent + static_cast<int64_t>(b.digits.size());
@@ -379,9 +415,12 @@ PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &ste
     // before it are the same.
     Decimal end = to;
     bool down = step.negative;
-    if (down) end.negative = !end.negative;
-    if (!Align(end, scale, last)) return PointsMade::TooMany;
-    if (down) last.negative = !last.negative && last.size;
+    if (down)
+        end.negative = !end.negative;
+    if (!Align(end, scale, last))
+        return PointsMade::TooMany;
+    if (down)
+        last.negative = !last.negative && last.size;
 
     Big span = last;
     Big negated = first;
@@ -390,7 +429,8 @@ PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &ste
     long steps = 0;
     if (span.size) {
         double ratio = Magnitude(span) / Magnitude(increment);
-        if (!(ratio < 2.0 * limit)) return PointsMade::TooMany;
+        if (!(ratio < 2.0 * limit))
+            return PointsMade::TooMany;
         steps = static_cast<long>(ratio);
         Big reach = increment;
         reach.negative = false;
@@ -405,16 +445,19 @@ PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &ste
             Big further = increment;
             further.negative = false;
             MultiplySmall(further, static_cast<uint32_t>(steps + 1));
-            if (CompareMagnitude(further, span) > 0) break;
+            if (CompareMagnitude(further, span) > 0)
+                break;
             steps++;
         }
     }
-    if (steps + 1 > limit) return PointsMade::TooMany;
+    if (steps + 1 > limit)
+        return PointsMade::TooMany;
     points = PointTexts();
     points.ends.reserve(steps + 1);
     Big point = first;
     for (long i = 0; i <= steps; i++, Add(point, increment))
-        if (!AppendBig(points, point, scale)) return PointsMade::TooLong;
+        if (!AppendBig(points, point, scale))
+            return PointsMade::TooLong;
     return PointsMade::Made;
 }
 
@@ -453,18 +496,21 @@ PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointT
             // half to even, the remainder deciding a tie.
             size_t count = DigitsOf(numerator, digits);
             int64_t more = 18 + 7 - static_cast<int64_t>(count);
-            if (more < 0) more = 0;
+            if (more < 0)
+                more = 0;
             MultiplyPowerOfTen(quotient, more);
             bool inexact = DivideSmall(quotient, divisor) != 0;
             count = DigitsOf(quotient, digits);
             int64_t exponent = scale - more + static_cast<int64_t>(count) - 17;
-            for (size_t k = 18; k < count; k++) inexact |= digits[k] != '0';
+            for (size_t k = 18; k < count; k++)
+                inexact |= digits[k] != '0';
             char next = digits[17];
             bool up = next > '5' || (next == '5' && (inexact || (digits[16] - '0') % 2));
             count = 17;
             if (up) {
                 size_t k = count;
-                while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+                while (k > 0 && digits[k - 1] == '9')
+                    digits[--k] = '0';
                 if (k == 0) {
                     digits[0] = '1';
                     exponent++;
@@ -474,7 +520,8 @@ PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointT
             }
             length = ShortestText(numerator.negative, digits, count, exponent, text);
         }
-        if (!AppendPoint(points, text, length)) return PointsMade::TooLong;
+        if (!AppendPoint(points, text, length))
+            return PointsMade::TooLong;
     }
     return AppendDecimal(points, to) ? PointsMade::Made : PointsMade::TooLong;
 }

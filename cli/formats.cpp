@@ -23,9 +23,11 @@ size_t Utf8Length(std::string_view text, size_t i)
 {
     unsigned char c = static_cast<unsigned char>(text[i]);
     size_t length = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
-    if (c >= 0xf5 || i + length > text.size()) return 0;
+    if (c >= 0xf5 || i + length > text.size())
+        return 0;
     for (size_t k = 1; k < length; k++)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return 0;
+        if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
+            return 0;
     unsigned char next = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
     // overlong forms, surrogates and beyond U+10FFFF
     if ((c == 0xe0 && next < 0xa0) || (c == 0xed && next >= 0xa0) || (c == 0xf0 && next < 0x90) ||
@@ -37,7 +39,8 @@ size_t Utf8Length(std::string_view text, size_t i)
 bool IsPlainText(std::string_view text)
 {
     for (char c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) return false;
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+            return false;
     return true;
 }
 
@@ -53,8 +56,10 @@ bool StartsFormula(std::string_view text)
 void CsvCell(std::string &out, std::string_view text)
 {
     bool quoted = text.find_first_of(",\"") != std::string_view::npos;
-    if (quoted) out += '"';
-    if (StartsFormula(text)) out += '\'';
+    if (quoted)
+        out += '"';
+    if (StartsFormula(text))
+        out += '\'';
     if (!quoted && IsPlainText(text)) {
         out.append(text.data(), text.size());
         return;
@@ -74,7 +79,8 @@ void CsvCell(std::string &out, std::string_view text)
             out += Replacement;
         }
     }
-    if (quoted) out += '"';
+    if (quoted)
+        out += '"';
 }
 
 // A JSON string; bytes that are not UTF-8 (a field holds what was typed)
@@ -105,7 +111,8 @@ void JsonString(std::string &out, std::string_view text)
 
 void JsonName(std::string &out, const char *name, bool &first)
 {
-    if (!first) out += ',';
+    if (!first)
+        out += ',';
     first = false;
     JsonString(out, name);
     out += ':';
@@ -121,7 +128,8 @@ void AppendNumber(std::string &out, long number)
 bool Swept(const Request &request, int q)
 {
     for (const Sweep &sweep : request.sweeps)
-        if (sweep.quantity == &request.command->quantities[q]) return true;
+        if (sweep.quantity == &request.command->quantities[q])
+            return true;
     return false;
 }
 
@@ -139,8 +147,10 @@ void Item(std::string &out, const Outcome &outcome, int q)
 
 std::string_view MessageOf(const Outcome &outcome, std::string &scratch)
 {
-    if (outcome.message) return *outcome.message;
-    if (outcome.computed) return std::string_view();
+    if (outcome.message)
+        return *outcome.message;
+    if (outcome.computed)
+        return std::string_view();
     scratch = std::string(outcome.command->name) + " computed nothing";
     return scratch;
 }
@@ -148,7 +158,8 @@ std::string_view MessageOf(const Outcome &outcome, std::string &scratch)
 void CsvHeader(std::string &out, const Outcome &outcome, long line)
 {
     const Command &command = *outcome.command;
-    if (line) out += "line,";
+    if (line)
+        out += "line,";
     for (int q = 0; q < command.count; q++) {
         const Quantity &quantity = command.quantities[q];
         if (quantity.unitOption) {
@@ -255,12 +266,14 @@ void EmitOutcome(const Request &request, const Outcome &outcome, long line, Tabl
         bool first = true;
         for (int q = 0; q < command.count; q++)
             if (Swept(request, q)) {
-                if (!first) out += "; ";
+                if (!first)
+                    out += "; ";
                 first = false;
                 Item(out, outcome, q);
             }
         if (!message.empty()) {
-            if (!first) out += "; ";
+            if (!first)
+                out += "; ";
             out += "error: ";
             if (line) {
                 out += "line ";
@@ -271,7 +284,8 @@ void EmitOutcome(const Request &request, const Outcome &outcome, long line, Tabl
         } else {
             for (int q = 0; q < command.count; q++)
                 if (outcome.Written(q) && !Swept(request, q)) {
-                    if (!first) out += "; ";
+                    if (!first)
+                        out += "; ";
                     first = false;
                     Item(out, outcome, q);
                 }

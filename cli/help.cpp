@@ -1,7 +1,6 @@
 // --help, the manual page and the bash completion, all from the command
 // tables: the help's rows are gathered once and rendered as text or roff.
 #include "cli.h"
-#include "memory_page.h"
 #include "version.h"
 
 #include <ctype.h>
@@ -91,10 +90,13 @@ std::vector<Row> OptionRows(bool all)
     for (int i = 0; i < ProgramOptionCount; i++) {
         const ProgramOption &option = ProgramOptions[i];
         for (const OptionForm &form : option.forms) {
-            if (!form.text || (!all && (!form.value || !(option.scopes & AfterCommand)))) continue;
+            if (!form.text || (!all && (!form.value || !(option.scopes & AfterCommand))))
+                continue;
             std::string term = std::string("--") + option.name;
-            if (form.value) term += std::string(" ") + form.value;
-            if (option.letter) term += std::string(", -") + option.letter;
+            if (form.value)
+                term += std::string(" ") + form.value;
+            if (option.letter)
+                term += std::string(", -") + option.letter;
             rows.push_back({term, form.text, {}});
         }
     }
@@ -114,25 +116,26 @@ std::string OptionNames(unsigned scope)
 std::vector<Row> CommandRows()
 {
     std::vector<Row> rows;
-    for (int i = 0; i < CommandCount; i++) rows.push_back({Commands[i].name, Commands[i].summary, {}});
+    for (int i = 0; i < CommandCount(); i++)
+        rows.push_back({CommandList()[i].name, CommandList()[i].summary, {}});
     rows.push_back({"batch", "commands from standard input, one a line, one result a line", {}});
     return rows;
 }
 
-// The sections of a command's help. The defaults are the page's own, as its
-// creation leaves them.
+// The sections of a command's help. The defaults are those the page
+// publishes, which its creation sets.
 std::vector<Section> CommandSections(const Command &command)
 {
-    MemoryPage fresh;
-    command.page->Create(fresh.page());
-
+    const PageDescription &page = *command.description;
     std::vector<Section> sections;
     Section quantities = {"Quantities", {}};
     for (int i = 0; i < command.count; i++) {
         const Quantity &quantity = command.quantities[i];
         std::string description = quantity.description;
-        if (quantity.unitOption) description += std::string(", in --") + quantity.unitOption;
-        if (!fresh.Text(quantity.field).empty()) description += "; default " + fresh.Text(quantity.field);
+        if (quantity.unitOption)
+            description += std::string(", in --") + quantity.unitOption;
+        if (const char *initial = page.quantities[i].initialText)
+            description += std::string("; default ") + initial;
         quantities.rows.push_back({std::string("--") + quantity.name + " VALUE", description, {}});
     }
     sections.push_back(quantities);
@@ -141,8 +144,10 @@ std::vector<Section> CommandSections(const Command &command)
     if (!selectors.empty()) {
         Section units = {"Units", {}};
         for (const Quantity *quantity : selectors) {
-            Row row = {
-                std::string("--") + quantity->unitOption + " UNIT", "default " + fresh.Text(quantity->unitControl), {}};
+            Row row = {std::string("--") + quantity->unitOption + " UNIT",
+                       std::string("default ") +
+                           quantity->units->texts[page.quantities[quantity - command.quantities].defaultUnit],
+                       {}};
             for (int u = 0; u < quantity->units->count; u++)
                 row.units.push_back({quantity->units->texts[u], MeaningOf(*quantity->units, u), {}});
             units.rows.push_back(row);
@@ -170,7 +175,8 @@ std::string TextRow(const Row &row, const char *indent, size_t width)
     std::string text = row.term.size() > width
                            ? indent + row.term + "\n" + indent + std::string(width + 1, ' ') + row.text + "\n"
                            : indent + Padded(row.term, width) + " " + row.text + "\n";
-    for (const Row &unit : row.units) text += "      " + Padded(unit.term, 22) + " " + unit.text + "\n";
+    for (const Row &unit : row.units)
+        text += "      " + Padded(unit.term, 22) + " " + unit.text + "\n";
     return text;
 }
 
@@ -193,10 +199,13 @@ void PrintProgramHelp()
                        "messages.\n"
                        "\n"
                        "Commands:\n";
-    for (const Row &row : CommandRows()) text += TextRow(row, "  ", 22);
+    for (const Row &row : CommandRows())
+        text += TextRow(row, "  ", 22);
     text += "\nOptions of every command:\n";
-    for (const Row &row : OptionRows(false)) text += TextRow(row, "  ", 30);
-    for (const Paragraph &paragraph : Description) text += std::string("\n") + paragraph.text + "\n";
+    for (const Row &row : OptionRows(false))
+        text += TextRow(row, "  ", 30);
+    for (const Paragraph &paragraph : Description)
+        text += std::string("\n") + paragraph.text + "\n";
     Emit(text);
 }
 
@@ -206,7 +215,8 @@ void PrintCommandHelp(const Command &command)
                        Capitalised(command.summary) + ".\n" + command.notes + "\n";
     for (const Section &section : CommandSections(command)) {
         text += "\n" + section.title + ":\n";
-        for (const Row &row : section.rows) text += TextRow(row, "  ", 26);
+        for (const Row &row : section.rows)
+            text += TextRow(row, "  ", 26);
     }
     Emit(text);
 }
@@ -230,7 +240,8 @@ std::string Roff(const std::string &text)
     std::string roff;
     bool lineStart = true;
     for (char c : text) {
-        if (lineStart && (c == '.' || c == '\'')) roff += "\\&";
+        if (lineStart && (c == '.' || c == '\''))
+            roff += "\\&";
         if (c == '\\')
             roff += "\\e";
         else if (c == '-')
@@ -249,7 +260,8 @@ std::string RoffRows(const std::vector<Row> &rows)
         roff += ".TP\n.B " + Roff(row.term) + "\n" + Roff(row.text) + "\n";
         if (!row.units.empty()) {
             roff += ".RS\n.PD 0\n";
-            for (const Row &unit : row.units) roff += ".TP 10\n.B " + Roff(unit.term) + "\n" + Roff(unit.text) + "\n";
+            for (const Row &unit : row.units)
+                roff += ".TP 10\n.B " + Roff(unit.term) + "\n" + Roff(unit.text) + "\n";
             roff += ".PD\n.RE\n";
         }
     }
@@ -260,7 +272,8 @@ std::string RoffParagraphs(const char *title)
 {
     std::string roff;
     for (const Paragraph &paragraph : Description)
-        if (std::string(paragraph.title) == title) roff += (roff.empty() ? "" : ".PP\n") + Roff(paragraph.text) + "\n";
+        if (std::string(paragraph.title) == title)
+            roff += (roff.empty() ? "" : ".PP\n") + Roff(paragraph.text) + "\n";
     return roff;
 }
 
@@ -293,26 +306,28 @@ std::string ManualPage()
                        "Tessaly's calculators from the command line, with the window's digits and messages.\n"
                        ".PP\n" +
                        RoffParagraphs("DESCRIPTION") + ".SH COMMANDS\n" + RoffRows(CommandRows());
-    for (int i = 0; i < CommandCount; i++) {
-        const Command &command = Commands[i];
+    for (int i = 0; i < CommandCount(); i++) {
+        const Command &command = CommandList()[i];
         roff += ".SS " + Roff(command.name) + "\n" + Roff(Capitalised(command.summary)) + ".\n" + Roff(command.notes) +
                 "\n";
         for (const Section &section : CommandSections(command))
-            if (section.title != "Options") roff += RoffRows(section.rows);
+            if (section.title != "Options")
+                roff += RoffRows(section.rows);
     }
     roff += ".SH OPTIONS\n" + RoffRows(OptionRows(true));
     for (const char *title : {"SWEEPS", "OUTPUT", "BATCH", "EXIT STATUS"})
         roff += std::string(".SH ") + title + "\n" + RoffParagraphs(title);
     roff += ".SH EXAMPLES\n";
-    for (const char *example : Examples) roff += ".PP\n.nf\n" + Roff(example) + "\n.fi\n";
+    for (const char *example : Examples)
+        roff += ".PP\n.nf\n" + Roff(example) + "\n.fi\n";
     return roff;
 }
 
 std::string BashCompletion()
 {
     std::string commands, cases, units;
-    for (int i = 0; i < CommandCount; i++) {
-        const Command &command = Commands[i];
+    for (int i = 0; i < CommandCount(); i++) {
+        const Command &command = CommandList()[i];
         commands += std::string(command.name) + " ";
         std::string options, quantities;
         for (int q = 0; q < command.count; q++) {
@@ -328,8 +343,10 @@ std::string BashCompletion()
         }
         std::vector<std::string> computable = ComputableNames(command);
         std::string compute;
-        for (const std::string &name : computable) compute += (compute.empty() ? "" : " ") + name;
-        if (!computable.empty()) options += "--compute ";
+        for (const std::string &name : computable)
+            compute += (compute.empty() ? "" : " ") + name;
+        if (!computable.empty())
+            options += "--compute ";
         cases += std::string("    ") + command.name + ")\n        options='" + options + OptionNames(AfterCommand) +
                  "'\n        quantities='" + quantities.substr(0, quantities.size() - 1) + "'\n        computable='" +
                  compute + "' ;;\n";

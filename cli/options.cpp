@@ -23,7 +23,8 @@ extern const int ProgramOptionCount = static_cast<int>(sizeof ProgramOptions / s
 const ProgramOption &OptionOf(OptionName which)
 {
     for (const ProgramOption &option : ProgramOptions)
-        if (option.which == which) return option;
+        if (option.which == which)
+            return option;
     return ProgramOptions[0];
 }
 
@@ -37,30 +38,35 @@ const long StepsLimit = 999999;
 
 bool ReadSteps(std::string_view text, long &steps)
 {
-    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
     steps = 0;
-    for (char c : text) steps = steps * 10 + (c - '0');
+    for (char c : text)
+        steps = steps * 10 + (c - '0');
     return steps >= 1 && steps <= StepsLimit;
 }
 
 const Quantity *FieldNamed(const Command &command, std::string_view name)
 {
     for (int q = 0; q < command.count; q++)
-        if (name == command.quantities[q].name) return &command.quantities[q];
+        if (name == command.quantities[q].name)
+            return &command.quantities[q];
     return nullptr;
 }
 
 const Quantity *UnitNamed(const Command &command, std::string_view name)
 {
     for (int q = 0; q < command.count; q++)
-        if (command.quantities[q].unitOption && name == command.quantities[q].unitOption) return &command.quantities[q];
+        if (command.quantities[q].unitOption && name == command.quantities[q].unitOption)
+            return &command.quantities[q];
     return nullptr;
 }
 
 const ProgramOption *ProgramOptionNamed(std::string_view name, unsigned scope)
 {
     for (const ProgramOption &option : ProgramOptions)
-        if ((option.scopes & scope) && name == option.name) return &option;
+        if ((option.scopes & scope) && name == option.name)
+            return &option;
     return nullptr;
 }
 
@@ -89,7 +95,8 @@ bool ReadOptionWord(const std::vector<std::string_view> &words, size_t i, bool o
     if (argument[1] != '-') {
         const ProgramOption *letter = nullptr;
         for (const ProgramOption &option : ProgramOptions)
-            if (option.letter && argument.size() == 2 && argument[1] == option.letter) letter = &option;
+            if (option.letter && argument.size() == 2 && argument[1] == option.letter)
+                letter = &option;
         if (!letter) {
             error = "unknown option " + Quoted(argument);
             return false;
@@ -109,7 +116,8 @@ bool ReadOptionWord(const std::vector<std::string_view> &words, size_t i, bool o
 // out; "--inductance=--x" is the way to give such a text.
 bool TakeValue(const std::vector<std::string_view> &words, size_t &i, OptionWord &word, std::string &error)
 {
-    if (word.inlineValue) return true;
+    if (word.inlineValue)
+        return true;
     if (i + 1 < words.size() && words[i + 1].compare(0, 2, "--") != 0) {
         word.value = words[++i];
         return true;
@@ -134,7 +142,8 @@ bool TakeHelp(const std::vector<std::string_view> &words, size_t i, const Option
 
 bool TakeFormat(std::string_view value, Format &format, std::string &error)
 {
-    if (ReadFormat(value, format)) return true;
+    if (ReadFormat(value, format))
+        return true;
     error = "unknown format " + Quoted(value) + "; use text, csv or json";
     return false;
 }
@@ -186,7 +195,8 @@ std::string Printable(std::string_view argument)
             shown += static_cast<char>(c);
         }
     }
-    if (length < argument.size()) shown += "...";
+    if (length < argument.size())
+        shown += "...";
     return shown;
 }
 
@@ -195,7 +205,8 @@ bool ParseBatchOptions(const std::vector<std::string_view> &words, Format &forma
     help = false;
     for (size_t i = 0; i < words.size(); i++) {
         OptionWord word;
-        if (!ReadOptionWord(words, i, false, word, error)) return false;
+        if (!ReadOptionWord(words, i, false, word, error))
+            return false;
         const ProgramOption *option = ProgramOptionNamed(word.name, AfterBatch);
         if (!option) {
             error = "unknown option " + Quoted(words[i]);
@@ -205,7 +216,8 @@ bool ParseBatchOptions(const std::vector<std::string_view> &words, Format &forma
             help = TakeHelp(words, i, word, error);
             return help;
         }
-        if (!TakeValue(words, i, word, error) || !TakeFormat(word.value, format, error)) return false;
+        if (!TakeValue(words, i, word, error) || !TakeFormat(word.value, format, error))
+            return false;
     }
     return true;
 }
@@ -221,12 +233,14 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             continue;
         }
         OptionWord word;
-        if (!ReadOptionWord(words, i, optionsEnded, word, error)) return false;
+        if (!ReadOptionWord(words, i, optionsEnded, word, error))
+            return false;
         std::string option = "--" + std::string(word.name);
 
         const ProgramOption *own = ProgramOptionNamed(word.name, AfterCommand);
         if (own && own->which == OptionName::Help) {
-            if (!TakeHelp(words, i, word, error)) return false;
+            if (!TakeHelp(words, i, word, error))
+                return false;
             request.help = true;
             return true;
         }
@@ -237,15 +251,18 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             error = "unknown option " + Quoted(option);
             return false;
         }
-        if (!TakeValue(words, i, word, error)) return false;
+        if (!TakeValue(words, i, word, error))
+            return false;
         std::string_view value = word.value;
 
         if (own && own->which == OptionName::Format) {
-            if (!TakeFormat(value, request.format, error)) return false;
+            if (!TakeFormat(value, request.format, error))
+                return false;
             request.formatGiven = true;
         } else if (own && own->which == OptionName::Sweep) {
             request.sweeps.emplace_back();
-            if (!ParseSweep(command, value, request.sweeps.back(), error)) return false;
+            if (!ParseSweep(command, value, request.sweeps.back(), error))
+                return false;
         } else if (own && own->which == OptionName::Steps) {
             if (!ReadSteps(value, request.steps)) {
                 error = "option --steps takes a whole number of steps from 1 to " + std::to_string(StepsLimit) +
@@ -264,7 +281,8 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
         } else if (unit) {
             const UnitList &units = *unit->units;
             int index = 0;
-            while (index < units.count && value != units.texts[index]) index++;
+            while (index < units.count && value != units.texts[index])
+                index++;
             if (index == units.count) {
                 error = "unknown unit " + Quoted(value) + " for " + option + "; use " + Alternatives(UnitTexts(units));
                 return false;

@@ -36,7 +36,8 @@ Output output;
 
 void NoteFailure()
 {
-    if (!output.failed) output.failure = errno;
+    if (!output.failed)
+        output.failure = errno;
     output.failed = true;
 }
 
@@ -50,7 +51,8 @@ void Start()
     // made here, in whole blocks, as text mode would make them.
     DWORD mode;
     output.terminal = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
-    if (!output.terminal) setvbuf(stdout, nullptr, _IOFBF, Block);
+    if (!output.terminal)
+        setvbuf(stdout, nullptr, _IOFBF, Block);
     _setmode(_fileno(stdout), _O_BINARY);
 #else
     output.terminal = isatty(STDOUT_FILENO);
@@ -60,14 +62,16 @@ void Start()
 void Write(const std::string &text)
 {
     errno = 0;
-    if (fwrite(text.data(), 1, text.size(), stdout) != text.size() || ferror(stdout)) NoteFailure();
+    if (fwrite(text.data(), 1, text.size(), stdout) != text.size() || ferror(stdout))
+        NoteFailure();
 }
 
 }  // namespace
 
 std::string &OutputBuffer()
 {
-    if (!output.started) Start();
+    if (!output.started)
+        Start();
     return output.buffer;
 }
 
@@ -79,14 +83,16 @@ void FlushOutput()
 #ifdef _WIN32
         output.lines.clear();
         for (char c : buffer) {
-            if (c == '\n') output.lines += '\r';
+            if (c == '\n')
+                output.lines += '\r';
             output.lines += c;
         }
         Write(output.lines);
 #else
         Write(buffer);
 #endif
-        if (!output.failed && fflush(stdout) != 0) NoteFailure();
+        if (!output.failed && fflush(stdout) != 0)
+            NoteFailure();
     }
     buffer.clear();
 }
@@ -112,7 +118,8 @@ bool OutputFailed()
 
 void Complain(std::string_view message)
 {
-    if (!output.closed) FlushOutput();
+    if (!output.closed)
+        FlushOutput();
     fprintf(stderr, "%s: %.*s\n", Program, static_cast<int>(message.size()), message.data());
 }
 
@@ -122,12 +129,15 @@ int FinishOutput(int status)
     // A closed standard output that nothing was meant for is no loss.
     if (output.wrote) {
         errno = 0;
-        if (!output.failed && (fflush(stdout) != 0 || ferror(stdout))) NoteFailure();
+        if (!output.failed && (fflush(stdout) != 0 || ferror(stdout)))
+            NoteFailure();
         errno = 0;
         output.closed = true;
-        if (fclose(stdout) != 0 && !output.failed) NoteFailure();
+        if (fclose(stdout) != 0 && !output.failed)
+            NoteFailure();
     }
-    if (!output.failed) return status;
+    if (!output.failed)
+        return status;
     Complain(std::string("write error on standard output: ") +
              (output.failure ? strerror(output.failure) : "the output was not all written"));
     return OutputLost;

@@ -22,7 +22,8 @@ int Usage(const std::string &message, const char *command)
 int RunProgramOption(const ProgramOption &option, int argc, char **argv)
 {
     std::string shown = std::string("--") + option.name;
-    if (argc > 2) return Usage("unexpected argument '" + Printable(argv[2]) + "' after '" + shown + "'", nullptr);
+    if (argc > 2)
+        return Usage("unexpected argument '" + Printable(argv[2]) + "' after '" + shown + "'", nullptr);
     if (option.which == OptionName::Version)
         Emit(std::string(Program) + " " + TESSALY_VERSION_TEXT + "\n");
     else
@@ -49,20 +50,25 @@ int RunProgram(int argc, char **argv)
     // A reader that went away is a write error to report, not a silent death.
     signal(SIGPIPE, SIG_IGN);
 #endif
-    if (argc < 2) return Usage("no command given", nullptr);
+    if (argc < 2)
+        return Usage("no command given", nullptr);
     std::string first = argv[1];
     if (const ProgramOption *option = ProgramLevelOption(first))
         return FinishOutput(RunProgramOption(*option, argc, argv));
-    if (first.size() > 1 && first[0] == '-') return Usage("unknown option '" + Printable(first) + "'", nullptr);
+    if (first.size() > 1 && first[0] == '-')
+        return Usage("unknown option '" + Printable(first) + "'", nullptr);
     std::vector<std::string_view> words(argv + 2, argv + argc);
-    if (first == "batch") return FinishOutput(RunBatch(words));
+    if (first == "batch")
+        return FinishOutput(RunBatch(words));
     const Command *command = FindCommand(first);
-    if (!command) return Usage("unknown command '" + Printable(first) + "'", nullptr);
+    if (!command)
+        return Usage("unknown command '" + Printable(first) + "'", nullptr);
 
     Request request;
     request.Clear();
     std::string error;
-    if (!ParseOptions(*command, words, request, error)) return Usage(error, command->name);
+    if (!ParseOptions(*command, words, request, error))
+        return Usage(error, command->name);
     if (request.help) {
         PrintCommandHelp(*command);
         return FinishOutput(Computed);

@@ -18,7 +18,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
     for (;;) {
         size_t end = text.find(separator, start);
         parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
+        if (end == std::string_view::npos)
+            return parts;
         start = end + 1;
     }
 }
@@ -35,7 +36,8 @@ std::string Limit(long limit)
 
 bool ReadBound(std::string_view text, const Sweep &sweep, Decimal &value, std::string &error)
 {
-    if (ReadDecimal(text, value)) return true;
+    if (ReadDecimal(text, value))
+        return true;
     error = (text.empty() ? std::string("an empty value") : "'" + Printable(text) + "'") + " in " + SweepNamed(sweep) +
             " is not a number";
     return false;
@@ -85,7 +87,8 @@ bool ParseSweep(const Command &command, std::string_view spec, Sweep &sweep, std
     std::vector<std::string> names;
     for (int q = 0; q < command.count; q++) {
         names.push_back(command.quantities[q].name);
-        if (name == command.quantities[q].name) sweep.quantity = &command.quantities[q];
+        if (name == command.quantities[q].name)
+            sweep.quantity = &command.quantities[q];
     }
     if (!sweep.quantity) {
         error = "cannot sweep '" + Printable(name) + "'; use " + Alternatives(names);
@@ -102,7 +105,8 @@ bool ParseSweep(const Command &command, std::string_view spec, Sweep &sweep, std
         // Each item is typed as written, once it is known to be a number.
         Decimal value;
         for (std::string_view item : items) {
-            if (!ReadBound(item, sweep, value, error)) return false;
+            if (!ReadBound(item, sweep, value, error))
+                return false;
             if (item.size() > FieldLimit) {
                 error = "'" + Printable(item) + "' in " + SweepNamed(sweep) + " is longer than the " +
                         Limit(FieldLimit) + " characters a field holds";
@@ -130,7 +134,8 @@ bool ResolveSweeps(Request &request, std::string &error)
         error = "at most two quantities can be swept";
         return false;
     }
-    if (request.sweeps.empty() && !request.steps) return true;
+    if (request.sweeps.empty() && !request.steps)
+        return true;
     int target = TargetOf(command, request.computeRadio);
     bool stepsUsed = false;
     for (size_t s = 0; s < request.sweeps.size(); s++) {
@@ -150,7 +155,8 @@ bool ResolveSweeps(Request &request, std::string &error)
                 std::string("cannot sweep ") + quantity->name + ": it is the quantity " + command.name + " computes";
             return false;
         }
-        if (sweep.range && !sweep.stepGiven) stepsUsed = true;
+        if (sweep.range && !sweep.stepGiven)
+            stepsUsed = true;
     }
     if (request.steps && !stepsUsed) {
         error = "option --steps is for a sweep FROM:TO without a step";
@@ -158,7 +164,8 @@ bool ResolveSweeps(Request &request, std::string &error)
     }
     long total = 1;
     for (Sweep &sweep : request.sweeps) {
-        if (sweep.range && !MakePoints(sweep, request.steps, error)) return false;
+        if (sweep.range && !MakePoints(sweep, request.steps, error))
+            return false;
         long count = static_cast<long>(sweep.points.Count());
         if (count > PointLimit / total) {
             error = "the sweeps make more than " + Limit(PointLimit) + " points";
@@ -172,6 +179,7 @@ bool ResolveSweeps(Request &request, std::string &error)
 long PointCount(const Request &request)
 {
     long total = 1;
-    for (const Sweep &sweep : request.sweeps) total *= static_cast<long>(sweep.points.Count());
+    for (const Sweep &sweep : request.sweeps)
+        total *= static_cast<long>(sweep.points.Count());
     return total;
 }
