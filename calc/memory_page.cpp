@@ -7,7 +7,8 @@ size_t MemoryControls::Slot(int id)
 {
     // A page has a few dozen controls at most: a scan is quicker than a tree.
     for (size_t i = 0; i < entries.size(); i++)
-        if (entries[i].first == id) return i;
+        if (entries[i].first == id)
+            return i;
     entries.emplace_back(id, MemoryControl());
     return entries.size() - 1;
 }
@@ -121,7 +122,8 @@ void MemoryPage::Choose(int id, int index)
 
 void MemoryPage::Click(int id)
 {
-    for (auto &entry : controls) entry.second.checked = false;
+    for (auto &entry : controls)
+        entry.second.checked = false;
     controls[id].checked = true;
 }
 
@@ -137,5 +139,28 @@ bool MemoryPage::Checked(int id)
 
 void MemoryPage::ClearMarks()
 {
-    for (auto &entry : controls) entry.second.written = entry.second.read = false;
+    for (auto &entry : controls)
+        entry.second.written = entry.second.read = false;
+}
+
+void MemoryPage::Restore(const MemoryPage &original)
+{
+    for (size_t i = 0; i < controls.Count(); i++) {
+        MemoryControl &control = controls.At(i);
+        if (i >= original.controls.Count()) {
+            control = MemoryControl();
+            continue;
+        }
+        const MemoryControl &source = original.controls.At(i);
+        control.checked = source.checked;
+        if (control.text != source.text)
+            control.text = source.text;
+        control.selection = source.selection;
+        control.written = source.written;
+        control.read = source.read;
+    }
+    if (pageText != original.pageText)
+        pageText = original.pageText;
+    errorBoxes = original.errorBoxes;
+    focus = original.focus;
 }

@@ -30,6 +30,7 @@ public:
     MemoryControl &operator[](int id) { return entries[Slot(id)].second; }
     // The control's place in the list, which stays the same for the page's life.
     size_t Slot(int id);
+    size_t Count() const { return entries.size(); }
     MemoryControl &At(size_t slot) { return entries[slot].second; }
     const MemoryControl &At(size_t slot) const { return entries[slot].second; }
 
@@ -68,6 +69,11 @@ struct MemoryPage {
 
     // Forgets which fields were written and read, to watch one computation.
     void ClearMarks();
+    // Makes this page again what original is, when it was a copy of it:
+    // quicker than a copy, as the drop-down lists, which only a page's
+    // creation fills, stay where they are. A control named since the copy
+    // goes back to how it was before it was named.
+    void Restore(const MemoryPage &original);
 };
 
 extern const PageControls MemoryPageControls;

@@ -145,7 +145,14 @@ bool SplitWords(const std::string &line, std::string &storage, std::vector<std::
             } else if (c == '\\' && i < line.size()) {
                 storage += line[i++];
             } else {
+                // A run of plain characters at once.
+                size_t run = i;
+                while (run < line.size() && !IsBlank(line[run]) && line[run] != '\'' && line[run] != '"' &&
+                       line[run] != '\\')
+                    run++;
                 storage += c;
+                storage.append(line, i, run - i);
+                i = run;
             }
         }
         words.push_back(std::string_view(storage).substr(start));

@@ -189,6 +189,10 @@ struct TableState {
     std::string lastHeader;  // CSV prints its header again when the columns change
     std::string header;      // the one being made
     size_t columns = 0;
+    // What the last row's header was made from.
+    const Command *command = nullptr;
+    bool numbered = false;
+    std::vector<std::string> units;
 };
 void EmitOutcome(const Request &request, const Outcome &outcome, long line, TableState &state);
 // A batch line that is not a command: its error in the row of its result.

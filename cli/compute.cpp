@@ -66,15 +66,15 @@ Outcome ComputePoint(const Request &request, long index)
     CommandPage &page = PageOf(command);
     MemoryPage &work = page.work;
     if (request.sweeps.empty()) {
-        work = page.fresh;
+        work.Restore(page.fresh);
         Fill(request, work);
     } else {
         if (page.preparedFor != request.serial) {
-            page.prepared = page.fresh;
+            page.prepared.Restore(page.fresh);
             Fill(request, page.prepared);
             page.preparedFor = request.serial;
         }
-        work = page.prepared;
+        work.Restore(page.prepared);
         for (size_t s = request.sweeps.size(); s-- > 0;) {
             const Sweep &sweep = request.sweeps[s];
             long count = static_cast<long>(sweep.points.Count());

@@ -36,18 +36,13 @@ size_t Utf8Length(std::string_view text, size_t i)
     return length;
 }
 
-bool IsPlainText(std::string_view text)
-{
-    for (char c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
-            return false;
-    return true;
-}
-
 // A spreadsheet takes a cell that begins with one of these for a formula.
 bool StartsFormula(std::string_view text)
 {
-    return !text.empty() && strchr("=+-@\t\r", text[0]) && text[0] && !IsNumber(text);
+    if (text.empty())
+        return false;
+    char c = text[0];
+    return (c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r') && !IsNumber(text);
 }
 
 // A cell that can do its reader no harm: a formula start behind a single
@@ -55,12 +50,17 @@ bool StartsFormula(std::string_view text)
 // so that a terminal showing the file obeys nothing in it.
 void CsvCell(std::string &out, std::string_view text)
 {
-    bool quoted = text.find_first_of(",\"") != std::string_view::npos;
+    bool quoted = false, plain = true;
+    for (char c : text) {
+        unsigned char u = static_cast<unsigned char>(c);
+        quoted |= c == ',' || c == '"';
+        plain &= u >= 0x20 && u < 0x7f;
+    }
     if (quoted)
         out += '"';
     if (StartsFormula(text))
         out += '\'';
-    if (!quoted && IsPlainText(text)) {
+    if (plain && !quoted) {
         out.append(text.data(), text.size());
         return;
     }
@@ -174,6 +174,25 @@ void CsvHeader(std::string &out, const Outcome &outcome, long line)
     out += RecordEnd;
 }
 
+// The header of the last row is this row's: the same command, in batch or
+// not, with the same units. Noted for the next row.
+bool SameColumns(TableState &state, const Outcome &outcome, long line)
+{
+    const Command &command = *outcome.command;
+    bool same = state.command == &command && state.numbered == (line != 0);
+    state.units.resize(static_cast<size_t>(command.count));
+    for (int q = 0; q < command.count; q++) {
+        const std::string &unit = outcome.UnitText(q);
+        if (state.units[q] != unit) {
+            same = false;
+            state.units[q] = unit;
+        }
+    }
+    state.command = &command;
+    state.numbered = line != 0;
+    return same;
+}
+
 // One computation in text prints as it always has: a line a field, a
 // message on standard error.
 bool TextOutsideTable(const Request &request, long line)
@@ -195,12 +214,14 @@ void EmitOutcome(const Request &request, const Outcome &outcome, long line, Tabl
     }
     std::string &out = OutputBuffer();
     if (request.format == Format::Csv) {
-        state.header.clear();
-        CsvHeader(state.header, outcome, line);
-        if (state.header != state.lastHeader) {
-            out += state.header;
-            state.lastHeader = state.header;
-            state.columns = static_cast<size_t>(command.count) + (line ? 2 : 1);
+        if (!SameColumns(state, outcome, line)) {
+            state.header.clear();
+            CsvHeader(state.header, outcome, line);
+            if (state.header != state.lastHeader) {
+                out += state.header;
+                state.lastHeader = state.header;
+                state.columns = static_cast<size_t>(command.count) + (line ? 2 : 1);
+            }
         }
         if (line) {
             AppendNumber(out, line);

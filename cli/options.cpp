@@ -235,7 +235,7 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
         OptionWord word;
         if (!ReadOptionWord(words, i, optionsEnded, word, error))
             return false;
-        std::string option = "--" + std::string(word.name);
+        auto option = [&word] { return "--" + std::string(word.name); };
 
         const ProgramOption *own = ProgramOptionNamed(word.name, AfterCommand);
         if (own && own->which == OptionName::Help) {
@@ -248,7 +248,7 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
         const Quantity *unit = UnitNamed(command, word.name);
         bool compute = word.name == "compute" && !ComputableNames(command).empty();
         if (!field && !unit && !compute && !own) {
-            error = "unknown option " + Quoted(option);
+            error = "unknown option " + Quoted(option());
             return false;
         }
         if (!TakeValue(words, i, word, error))
@@ -273,7 +273,7 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             // A field holds 63 characters; more would be cut where the user
             // cannot see it.
             if (value.size() > FieldTextSize - 1) {
-                error = "the value of option " + option + " is longer than the " + std::to_string(FieldTextSize - 1) +
+                error = "the value of option " + option() + " is longer than the " + std::to_string(FieldTextSize - 1) +
                         " characters a field holds";
                 return false;
             }
@@ -284,7 +284,8 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             while (index < units.count && value != units.texts[index])
                 index++;
             if (index == units.count) {
-                error = "unknown unit " + Quoted(value) + " for " + option + "; use " + Alternatives(UnitTexts(units));
+                error =
+                    "unknown unit " + Quoted(value) + " for " + option() + "; use " + Alternatives(UnitTexts(units));
                 return false;
             }
             request.units.push_back({unit->unitControl, index});
