@@ -121,8 +121,14 @@ void JsonName(std::string &out, const char *name, bool &first)
 void AppendNumber(std::string &out, long number)
 {
     char digits[24];
-    int length = snprintf(digits, sizeof digits, "%ld", number);
-    out.append(digits, static_cast<size_t>(length));
+    size_t length = 0;
+    unsigned long value = number < 0 ? 0 - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
+    do
+        digits[sizeof digits - ++length] = static_cast<char>('0' + value % 10);
+    while (value /= 10);
+    if (number < 0)
+        digits[sizeof digits - ++length] = '-';
+    out.append(digits + sizeof digits - length, length);
 }
 
 bool Swept(const Request &request, int q)

@@ -46,10 +46,16 @@ bool ReadSteps(std::string_view text, long &steps)
     return steps >= 1 && steps <= StepsLimit;
 }
 
+// A name's first letter first: most names differ there.
+bool Named(std::string_view name, const char *text)
+{
+    return !name.empty() && name[0] == text[0] && name == text;
+}
+
 const Quantity *FieldNamed(const Command &command, std::string_view name)
 {
     for (int q = 0; q < command.count; q++)
-        if (name == command.quantities[q].name)
+        if (Named(name, command.quantities[q].name))
             return &command.quantities[q];
     return nullptr;
 }
@@ -57,7 +63,7 @@ const Quantity *FieldNamed(const Command &command, std::string_view name)
 const Quantity *UnitNamed(const Command &command, std::string_view name)
 {
     for (int q = 0; q < command.count; q++)
-        if (command.quantities[q].unitOption && name == command.quantities[q].unitOption)
+        if (command.quantities[q].unitOption && Named(name, command.quantities[q].unitOption))
             return &command.quantities[q];
     return nullptr;
 }
@@ -65,7 +71,7 @@ const Quantity *UnitNamed(const Command &command, std::string_view name)
 const ProgramOption *ProgramOptionNamed(std::string_view name, unsigned scope)
 {
     for (const ProgramOption &option : ProgramOptions)
-        if ((option.scopes & scope) && name == option.name)
+        if ((option.scopes & scope) && Named(name, option.name))
             return &option;
     return nullptr;
 }
