@@ -89,6 +89,16 @@ void JsonString(std::string &out, std::string_view text)
 {
     out += '"';
     for (size_t i = 0; i < text.size(); i++) {
+        // A run of what needs no escape at once.
+        size_t run = i;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x20 &&
+               static_cast<unsigned char>(text[run]) < 0x7f && text[run] != '"' && text[run] != '\\')
+            run++;
+        if (run > i) {
+            out.append(text.data() + i, run - i);
+            i = run - 1;
+            continue;
+        }
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {
             out += '\\';
