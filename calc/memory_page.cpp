@@ -5,12 +5,20 @@
 
 size_t MemoryControls::Slot(int id)
 {
+    unsigned place = static_cast<unsigned>(id) % Places;
+    if (placed[place] == id && id)
+        return places[place];
     // A page has a few dozen controls at most: a scan is quicker than a tree.
-    for (size_t i = 0; i < entries.size(); i++)
-        if (entries[i].first == id)
-            return i;
-    entries.emplace_back(id, MemoryControl());
-    return entries.size() - 1;
+    size_t slot = 0;
+    while (slot < entries.size() && entries[slot].first != id)
+        slot++;
+    if (slot == entries.size())
+        entries.emplace_back(id, MemoryControl());
+    if (!placed[place]) {
+        placed[place] = id;
+        places[place] = slot;
+    }
+    return slot;
 }
 
 static MemoryPage &PageOf(PageWindow window)

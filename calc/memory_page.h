@@ -41,6 +41,11 @@ public:
 
 private:
     std::vector<Entry> entries;
+    // A control's slot by the low bits of its id, when no other control
+    // took that place first; a page's ids are few and mostly consecutive.
+    enum { Places = 64 };
+    int placed[Places] = {};
+    size_t places[Places] = {};
 };
 
 struct MemoryErrorBox {
