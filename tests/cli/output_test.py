@@ -5,6 +5,7 @@ import csv
 import io
 import json
 import os
+import select
 import subprocess
 import sys
 import unittest
@@ -444,6 +445,20 @@ class BatchInput(unittest.TestCase):
                     line = self.TOROID + " " * (length - len(self.TOROID))
                     self.assertEqual(lines(run(["batch"], stdin=line + end + self.TOROID + end).stdout),
                                      [shown, "turns 999.999989"])
+
+    def test_each_answer_comes_before_the_next_question(self):
+        # a program driving the batch through pipes reads each result as soon as it is made
+        process = subprocess.Popen([CALC, "batch"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        try:
+            for _ in range(3):
+                process.stdin.write((self.TOROID + "\n").encode())
+                process.stdin.flush()
+                ready, _, _ = select.select([process.stdout], [], [], 10)
+                self.assertTrue(ready, "no answer before the next line")
+                self.assertEqual(process.stdout.readline(), b"turns 999.999989\n")
+        finally:
+            process.stdin.close()
+            process.wait()
 
     def test_output_and_errors_to_one_file_in_order(self):
         text = "".join(line + "\n" for line in [self.TOROID, "toroid --bogus", self.TOROID, "resonance 10"] * 3)
