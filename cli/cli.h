@@ -106,6 +106,8 @@ struct UnitChoice {
     int index;
 };
 
+uint64_t NewSerial();
+
 struct Request {
     const Command *command = nullptr;
     bool help = false;
@@ -116,7 +118,9 @@ struct Request {
     std::vector<UnitChoice> units;
     std::vector<Sweep> sweeps;  // outer first
     long steps = 0;             // --steps N, 0 when not given
-    uint64_t serial = 0;        // new for each request read
+    // Names what the request holds, for the page prepared from it: new for
+    // each request made or cleared.
+    uint64_t serial = NewSerial();
 
     // Empties it for the next one, its storage kept.
     void Clear();

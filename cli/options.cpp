@@ -167,8 +167,13 @@ void Request::Clear()
     units.clear();
     sweeps.clear();
     steps = 0;
-    static uint64_t requests = 0;
-    serial = ++requests;
+    serial = NewSerial();
+}
+
+uint64_t NewSerial()
+{
+    static uint64_t serials = 0;
+    return ++serials;
 }
 
 bool ReadFormat(std::string_view text, Format &format)

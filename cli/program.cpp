@@ -65,7 +65,6 @@ int RunProgram(int argc, char **argv)
         return Usage("unknown command '" + Printable(first) + "'", nullptr);
 
     Request request;
-    request.Clear();
     std::string error;
     if (!ParseOptions(*command, words, request, error))
         return Usage(error, command->name);

@@ -14,7 +14,6 @@ namespace {
 Request Parsed(const char *command, const std::vector<std::string_view> &words)
 {
     Request request;
-    request.Clear();
     std::string error;
     EXPECT_TRUE(ParseOptions(*FindCommand(command), words, request, error)) << error;
     return request;
