@@ -159,7 +159,6 @@ struct Outcome {
     const size_t *fields = nullptr;  // the page's slot of each quantity's field
     const size_t *units = nullptr;   // and of its unit drop-down
     bool computed = false;
-    int target = -1;                       // the quantity whose button is checked, -1 for none
     const std::string *message = nullptr;  // the page's message, if it gave one
 
     const std::string &Text(int q) const;

@@ -93,10 +93,6 @@ Outcome ComputePoint(const Request &request, long index)
     outcome.computed = command.page->Compute(work.page()) != 0;
     if (!work.errorBoxes.empty())
         outcome.message = &work.errorBoxes[0].text;
-    outcome.target = -1;
-    for (int q = 0; q < command.count; q++)
-        if (command.quantities[q].radio && work.Checked(command.quantities[q].radio))
-            outcome.target = q;
     return outcome;
 }
 

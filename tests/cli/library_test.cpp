@@ -25,7 +25,6 @@ TEST(Library, ComputesAndTellsWhatWasReadAndWritten)
     Outcome outcome = ComputePoint(request, 0);
     EXPECT_TRUE(outcome.computed);
     EXPECT_EQ(outcome.message, nullptr);
-    EXPECT_EQ(outcome.target, 0);
     EXPECT_EQ(outcome.Text(0), "5033.069824");
     EXPECT_EQ(outcome.UnitText(0), "kHz");
     EXPECT_TRUE(outcome.Written(0));
@@ -55,7 +54,7 @@ TEST(Library, TheTargetIsThePublishedDefaultOrTheButtonChosen)
                 EXPECT_EQ(TargetOf(command, command.quantities[q].radio), q);
                 // and the page agrees when the button is clicked
                 Request request = Parsed(command.name, {"--compute", command.quantities[q].name});
-                EXPECT_EQ(ComputePoint(request, 0).target, q);
+                EXPECT_TRUE(ComputePoint(request, 0).page->Checked(command.quantities[q].radio));
             }
     }
 }
