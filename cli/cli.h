@@ -191,6 +191,7 @@ void Complain(std::string_view message);
 struct TableState {
     std::string lastHeader;  // CSV prints its header again when the columns change
     std::string header;      // the one being made
+    std::string cell;        // and its cell being made
     size_t columns = 0;
     // What the last row's header was made from.
     const Command *command = nullptr;

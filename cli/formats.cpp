@@ -171,19 +171,20 @@ std::string_view MessageOf(const Outcome &outcome, std::string &scratch)
     return scratch;
 }
 
-void CsvHeader(std::string &out, const Outcome &outcome, long line)
+void CsvHeader(std::string &out, std::string &cell, const Outcome &outcome, long line)
 {
     const Command &command = *outcome.command;
     if (line)
         out += "line,";
     for (int q = 0; q < command.count; q++) {
         const Quantity &quantity = command.quantities[q];
+        cell = quantity.name;
         if (quantity.unitOption) {
-            std::string cell = std::string(quantity.name) + " (" + outcome.UnitText(q) + ")";
-            CsvCell(out, cell);
-        } else {
-            CsvCell(out, quantity.name);
+            cell += " (";
+            cell += outcome.UnitText(q);
+            cell += ')';
         }
+        CsvCell(out, cell);
         out += ',';
     }
     out += "message";
@@ -232,7 +233,7 @@ void EmitOutcome(const Request &request, const Outcome &outcome, long line, Tabl
     if (request.format == Format::Csv) {
         if (!SameColumns(state, outcome, line)) {
             state.header.clear();
-            CsvHeader(state.header, outcome, line);
+            CsvHeader(state.header, state.cell, outcome, line);
             if (state.header != state.lastHeader) {
                 out += state.header;
                 state.lastHeader = state.header;
