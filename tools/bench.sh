@@ -19,7 +19,7 @@ core=${TESSALY_BENCH_CORE:-0}  # the one core the number benches are pinned to
 bash tools/setup.sh
 
 cmake -S . -B "$build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/native" -j"$(nproc)" --target number_bench cli_bench tessaly-calc >/dev/null
+cmake --build "$build/native" -j"$(nproc)" --target number_bench cli_bench tessaly_calc_cli >/dev/null
 source tools/build.sh
 configure_win32 "$build/win32"
 cmake --build "$build/win32" -j"$(nproc)" \
