@@ -2,8 +2,10 @@
 // command for each calculator page, a quantity for each of its fields, with
 // the ids, units, buttons and messages the page publishes. tessaly-calc adds
 // only its own words: each command's summary and notes, each quantity's
-// line in the help, and what each unit text stands for. Options, help, the
-// manual page and the completion all read these tables.
+// line in the help, and what each unit text stands for; a new page works
+// without them, its help naming it by its title and its quantities by their
+// names. Options, help, the manual page and the completion all read these
+// tables.
 #include "cli.h"
 
 #include <algorithm>
@@ -92,12 +94,15 @@ struct CommandTable {
                     unitOptions.push_back(std::string(published.unitName) + "-unit");
                     unitOption = unitOptions.back().c_str();
                 }
-                const char *description = words && q < 5 && words->quantities[q] ? words->quantities[q] : "";
+                // A page without words of its own here is named by its
+                // description alone.
+                const char *description =
+                    words && q < 5 && words->quantities[q] ? words->quantities[q] : published.name;
                 list.push_back({published.name, description, published.field, unitOption, published.unitControl,
                                 published.units, published.button});
             }
             quantities.push_back(list);
-            commands.push_back({page->name, words ? words->summary : "", words ? words->notes : "", page,
+            commands.push_back({page->name, words ? words->summary : page->title, words ? words->notes : "", page,
                                 page->calculator, nullptr, page->quantityCount});
         }
         for (size_t c = 0; c < commands.size(); c++)
@@ -136,7 +141,7 @@ const char *MeaningOf(const UnitList &units, int index)
     for (const UnitMeanings &entry : Meanings)
         if (entry.units == &units)
             return entry.meanings[index];
-    return "";
+    return units.texts[index];
 }
 
 std::string Alternatives(const std::vector<std::string> &words)
