@@ -413,6 +413,14 @@ Label LabelOf(const std::string &text)
     return label;
 }
 
+// Alt and the underlined letter, which the page's script answers; a
+// browser's own access keys differ from browser to browser.
+std::string KeyShortcut(const Label &label)
+{
+    if (!label.key) return "";
+    return " aria-keyshortcuts=\"Alt+" + std::string(1, static_cast<char>(toupper(label.key))) + "\"";
+}
+
 std::string Box(long left, long top, long width, long height)
 {
     return "left:" + std::to_string(left) + "px;top:" + std::to_string(top) + "px;width:" + std::to_string(width) +
@@ -495,8 +503,10 @@ private:
         Label label = LabelOf(control.text);
         switch (control.kind) {
             case Kind::Radio:
-                return "<label class=\"radio\"" + id + place + "><input type=\"radio\" name=\"" + dialog_.name + "\"" +
-                       tabIndex + "><span class=\"text\">" + label.html + "</span></label>";
+                // The dialog manager stops at the checked button of a group,
+                // tab stop or not, as the browser does.
+                return "<label class=\"radio\"" + id + place + "><input type=\"radio\" name=\"" + dialog_.name +
+                       "\"><span class=\"text\">" + label.html + "</span></label>";
             case Kind::Edit:
                 return "<input class=\"edit\"" + id + named + tabIndex + place + ">";
             case Kind::DropDown: {
@@ -508,8 +518,7 @@ private:
             }
             case Kind::Button:
                 return "<button type=\"button\" class=\"" + std::string(control.isDefault ? "default" : "push") + "\"" +
-                       (label.key ? " accesskey=\"" + std::string(1, label.key) + "\"" : "") + id + tabIndex + place +
-                       ">" + label.html + "</button>";
+                       KeyShortcut(label) + id + tabIndex + place + ">" + label.html + "</button>";
             case Kind::Static:
                 return "<span class=\"static\" id=\"" + Id("label", index) + "\"" + id + place + ">" + label.html +
                        "</span>";
@@ -593,8 +602,7 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
         tabs += "<button type=\"button\" role=\"tab\" id=\"tab-" + std::to_string(number) + "\" data-page=\"" +
                 std::to_string(number) + "\" data-template=\"" + PageTable[number].templateName +
                 "\" aria-controls=\"page\" aria-selected=\"" + (selected ? "true" : "false") + "\" tabindex=\"" +
-                (selected ? "0" : "-1") + "\"" + (label.key ? " accesskey=\"" + std::string(1, label.key) + "\"" : "") +
-                ">" + label.html + "</button>";
+                (selected ? "0" : "-1") + "\"" + KeyShortcut(label) + ">" + label.html + "</button>";
     }
 
     std::string templates;
@@ -632,11 +640,11 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
            "px\">\n<div class=\"tabcontrol\"" + " data-control-id=\"" + std::to_string(tabControl.id) + "\" style=\"" +
            Box(PixelsX(tabControl.x), PixelsY(tabControl.y), tabWidth, PixelsY(tabControl.cy)) + "\">\n" +
            "<div role=\"tablist\" aria-label=\"" + Escape(main.caption) + "\">" + tabs + "</div>\n" +
-           "<div id=\"page\" role=\"tabpanel\"></div>\n</div>\n</div>\n</div>\n" +
+           "<div id=\"page\" role=\"tabpanel\" tabindex=\"-1\"></div>\n</div>\n</div>\n</div>\n" +
            "<dialog id=\"message\" role=\"alertdialog\" aria-modal=\"true\" aria-labelledby=\"message-title\" "
            "aria-describedby=\"message-text\">\n<h2 class=\"caption\" id=\"message-title\"></h2>\n"
            "<div class=\"message\"><span class=\"error\" aria-hidden=\"true\"></span><p id=\"message-text\"></p>"
-           "</div>\n<form method=\"dialog\"><button autofocus>OK</button></form>\n</dialog>\n</main>\n" +
+           "</div>\n<div class=\"buttons\"><button type=\"button\" autofocus>OK</button></div>\n</dialog>\n</main>\n" +
            templates + "<script type=\"application/wasm\" id=\"calculators\">" + Base64(module) +
            "</script>\n<script type=\"module\">\n" + Compact(script) + "</script>\n</body>\n</html>\n";
 }

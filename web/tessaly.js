@@ -230,11 +230,19 @@ const operations = {
     },
 };
 
-message.addEventListener('close', () => {
+// OK or Escape dismiss the message, and the focus goes where the page
+// asked for it while the message was up.
+function dismissMessage() {
+    message.close();
     const target = focusAfterMessage;
     focusAfterMessage = null;
     if (target && target.isConnected)
         target.focus();
+}
+message.querySelector('button').addEventListener('click', dismissMessage);
+message.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    dismissMessage();
 });
 
 // A fresh page from its template, as the window creates its page anew.
@@ -262,6 +270,8 @@ function showPage(tab) {
         dropDowns.set(Number(input.dataset.controlId), new UnitDropDown(input));
     shown = { number, element, controls, dropDowns };
     element.querySelector('button.default')?.addEventListener('click', compute);
+    // The new page has the focus; a calculator moves it to its first field.
+    panel.focus({ preventScroll: true });
     if (calculators)
         calculators.CreatePage(number);
 }
@@ -285,6 +295,14 @@ document.addEventListener('keydown', (event) => {
     if (ctrlKey && !altKey && (key === 'PageDown' || key === 'PageUp')) {
         const step = key === 'PageDown' ? 1 : tabs.length - 1;
         selectTab(tabs[(position + step) % tabs.length]);
+    } else if (altKey && !ctrlKey && /^Key[A-Z]$/.test(event.code) && !message.open) {
+        // A letter goes to the page's own buttons first, then to the tabs.
+        const shortcut = `Alt+${event.code.slice(3)}`;
+        const target = [...shown.element.querySelectorAll('button'), ...tabs]
+            .find((item) => item.getAttribute('aria-keyshortcuts') === shortcut);
+        if (!target)
+            return;
+        target.click();
     } else if (event.target.getAttribute('role') === 'tab' && (key === 'ArrowRight' || key === 'ArrowLeft')) {
         const next = tabs[(position + (key === 'ArrowRight' ? 1 : tabs.length - 1)) % tabs.length];
         selectTab(next);
@@ -296,6 +314,14 @@ document.addEventListener('keydown', (event) => {
         const next = radios[(radios.indexOf(event.target) + (backwards ? radios.length - 1 : 1)) % radios.length];
         next.checked = true;
         next.focus();
+    } else if (key === 'Tab' && !ctrlKey && !altKey && shown.element.contains(event.target)) {
+        // Tab goes round the page's stops, as in the window's page.
+        const stops = [...shown.element.querySelectorAll('input, button')]
+            .filter((stop) => stop.tabIndex >= 0 && (stop.type !== 'radio' || stop.checked));
+        const at = stops.indexOf(event.target);
+        if (at !== (shiftKey ? 0 : stops.length - 1))
+            return;
+        stops[shiftKey ? stops.length - 1 : 0].focus();
     } else if (key === 'Enter' && !ctrlKey && !altKey && !shiftKey && !message.open &&
                shown.element.contains(event.target) && event.target.tagName !== 'BUTTON') {
         compute();
