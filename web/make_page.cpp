@@ -427,10 +427,12 @@ std::string Box(long left, long top, long width, long height)
            "px;height:" + std::to_string(height) + "px";
 }
 
+// A drop-down lies where its closed box does, a text line tall.
 bool Inside(const Control &inner, const Control &outer)
 {
+    long height = inner.kind == Kind::DropDown ? 12 : inner.cy;
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + inner.cy <= outer.y + outer.cy;
+           inner.y + height <= outer.y + outer.cy;
 }
 
 class PageWriter {
