@@ -7,29 +7,6 @@
 #include <ctype.h>
 #include <string.h>
 
-namespace {
-
-struct PageRow {
-    int number;  // also the item data of the page's tab
-    const char *label;
-    const char *templateName;
-    DLGPROC procedure;
-};
-
-}  // namespace
-
-static const PageRow PageTable[PageCount] = {
-//   page  tab label                  template      page procedure
-    {0,    "&About Tessaly",          "ABOUT",      AboutPageProc},
-    {1,    "&Resonance",              "RESONANCE",  ResonancePageProc},
-    {2,    "&Capacitive Reactance",   "REACTANCE",  CapacitiveReactancePageProc},
-    {3,    "&Inductive Reactance",    "REACTANCE",  InductiveReactancePageProc},
-    {4,    "&Wavelength",             "WAVELENGTH", WavelengthPageProc},
-    {5,    "In&ductors (Air)",        "INDUCTOR",   AirInductorPageProc},
-    {6,    "&Toroids",                "TOROID",     ToroidPageProc},
-    {7,    "T&hermistors",            "THERMISTOR", ThermistorPageProc},
-};
-
 // A page is a popup owned by the main window, not a child: it does not follow
 // its owner, so it is placed again after every move. Its top sits a fixed 60
 // pixels below the tab control's top, under the tab rows.
@@ -67,8 +44,11 @@ static void ShowSelectedPage(HWND dialog)
     SendMessageA(tabControl, TCM_GETITEMA, selected, reinterpret_cast<LPARAM>(&item));
     int number = static_cast<int>(item.lParam);
 
-    HWND page = CreateDialogIndirectParamA(state->instance, state->pageTemplates[number], dialog,
-                                           PageTable[number].procedure, reinterpret_cast<LPARAM>(state));
+    // The About page takes the state; a calculator page, its calculator.
+    const CalculatorPage *calculator = PageTable[number].calculator;
+    HWND page = CreateDialogIndirectParamA(
+        state->instance, state->pageTemplates[number], dialog, calculator ? CalculatorPageProc : AboutPageProc,
+        calculator ? reinterpret_cast<LPARAM>(calculator) : reinterpret_cast<LPARAM>(state));
     state->currentPage = page;
     PlacePage(tabControl, page);
     ShowWindow(page, SW_SHOW);
@@ -83,21 +63,21 @@ static void CreateMainDialog(HWND dialog, AppState *state)
 
     // Each tab goes in at position 0, so the tabs read in reverse table order
     // and the last position holds the About tab.
-    for (const PageRow &row : PageTable) {
+    for (int number = 0; number < PageCount; number++) {
         TCITEMA item = {};
         item.mask = TCIF_TEXT | TCIF_PARAM;
-        item.pszText = const_cast<char *>(row.label);
+        item.pszText = const_cast<char *>(PageTable[number].label);
         item.iImage = -1;
-        item.lParam = row.number;
+        item.lParam = number;
         if (SendMessageA(tabControl, TCM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) == -1)
             break;
     }
     SendMessageA(tabControl, TCM_SETCURSEL, PageCount - 1, 0);
 
-    for (const PageRow &row : PageTable) {
-        HRSRC resource = FindResourceA(nullptr, row.templateName, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+    for (int number = 0; number < PageCount; number++) {
+        HRSRC resource = FindResourceA(nullptr, PageTable[number].templateName, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
         HGLOBAL loaded = LoadResource(state->instance, resource);
-        state->pageTemplates[row.number] = static_cast<const DLGTEMPLATE *>(LockResource(loaded));
+        state->pageTemplates[number] = static_cast<const DLGTEMPLATE *>(LockResource(loaded));
     }
 
     RECT desktop, window;

@@ -2,7 +2,7 @@
 // environment, constructors, TLS callbacks) would be most of the program's
 // size, and the program uses none of it: no static object of the program may
 // need a constructor run, since nothing here runs one.
-#include "tessaly.h"
+#include <windows.h>
 
 #include <float.h>
 

@@ -1,9 +1,9 @@
 // The host: the run's state record and every dialog procedure of the program.
 #pragma once
 
-#include <windows.h>
+#include "calculators.h"
 
-enum { PageCount = 8 };
+#include <windows.h>
 
 struct AppState {
     HINSTANCE instance;
@@ -15,10 +15,5 @@ struct AppState {
 INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK ResonancePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK CapacitiveReactancePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK InductiveReactancePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK WavelengthPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK AirInductorPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK ToroidPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK ThermistorPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+// Every calculator page; its creation parameter is its CalculatorPage.
+INT_PTR CALLBACK CalculatorPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
