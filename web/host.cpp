@@ -68,16 +68,10 @@ static const PageControls BrowserPageControls = {
     BrowserGetFieldText,    BrowserSetFieldText, BrowserSetPageText, BrowserShowErrorBox,   BrowserFocusControl,
 };
 
-// By page number; the About page has no calculator.
-static const CalculatorPage *const Calculators[] = {
-    nullptr,          &ResonancePage, &CapacitiveReactancePage, &InductiveReactancePage, &WavelengthPage,
-    &AirInductorPage, &ToroidPage,    &ThermistorPage,
-};
-
+// The About page has no calculator.
 static const CalculatorPage *CalculatorOf(int number)
 {
-    if (number < 0 || number >= int(sizeof Calculators / sizeof Calculators[0])) return nullptr;
-    return Calculators[number];
+    return number >= 0 && number < PageCount ? PageTable[number].calculator : nullptr;
 }
 
 TO_PAGE(CreatePage) void CreatePage(int number)

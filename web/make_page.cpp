@@ -5,6 +5,8 @@
 // page is one file that fetches nothing.
 //   make_page html RESOURCES ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
 //   make_page layout RESOURCES OUT.json     (the templates, for the tests)
+#include "calculators.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -16,24 +18,6 @@
 
 namespace {
 
-// The tabs by page number: the label and the page's template.
-struct PageRow {
-    const char *label;
-    const char *templateName;
-};
-
-const PageRow PageTable[] = {
-    {"&About Tessaly", "ABOUT"},
-    {"&Resonance", "RESONANCE"},
-    {"&Capacitive Reactance", "REACTANCE"},
-    {"&Inductive Reactance", "REACTANCE"},
-    {"&Wavelength", "WAVELENGTH"},
-    {"In&ductors (Air)", "INDUCTOR"},
-    {"&Toroids", "TOROID"},
-    {"T&hermistors", "THERMISTOR"},
-};
-const int PageCount = sizeof PageTable / sizeof PageTable[0];
-
 [[noreturn]] void Fail(const std::string &message)
 {
     fprintf(stderr, "make_page: %s\n", message.c_str());
@@ -43,7 +27,8 @@ const int PageCount = sizeof PageTable / sizeof PageTable[0];
 std::string ReadFile(const std::string &path)
 {
     std::ifstream file(path, std::ios::binary);
-    if (!file) Fail("cannot read " + path);
+    if (!file)
+        Fail("cannot read " + path);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -53,7 +38,8 @@ void WriteFile(const std::string &path, const std::string &text)
 {
     std::ofstream file(path, std::ios::binary);
     file << text;
-    if (!file.flush()) Fail("cannot write " + path);
+    if (!file.flush())
+        Fail("cannot write " + path);
 }
 
 // The resource script after the preprocessor: strings, numbers, names and
@@ -74,7 +60,8 @@ public:
         if (token.kind == Token::String) {
             size_t mark;
             Token more;
-            while ((mark = at_, more = Scan()).kind == Token::String) token.text += more.text;
+            while ((mark = at_, more = Scan()).kind == Token::String)
+                token.text += more.text;
             at_ = mark;
         }
         return token;
@@ -92,9 +79,11 @@ private:
     Token Scan()
     {
         for (;;) {
-            while (at_ < text_.size() && isspace(static_cast<unsigned char>(text_[at_]))) at_++;
+            while (at_ < text_.size() && isspace(static_cast<unsigned char>(text_[at_])))
+                at_++;
             if (at_ < text_.size() && text_[at_] == '#') {  // line markers and pragmas
-                while (at_ < text_.size() && text_[at_] != '\n') at_++;
+                while (at_ < text_.size() && text_[at_] != '\n')
+                    at_++;
                 continue;
             }
             break;
@@ -127,13 +116,15 @@ private:
         } else if (isdigit(static_cast<unsigned char>(c))) {
             token.kind = Token::Number;
             size_t start = at_;
-            while (at_ < text_.size() && isalnum(static_cast<unsigned char>(text_[at_]))) at_++;
+            while (at_ < text_.size() && isalnum(static_cast<unsigned char>(text_[at_])))
+                at_++;
             token.text = text_.substr(start, at_ - start);
             token.number = strtol(token.text.c_str(), nullptr, 0);
         } else if (isalpha(static_cast<unsigned char>(c)) || c == '_') {
             token.kind = Token::Name;
             size_t start = at_;
-            while (at_ < text_.size() && (isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_')) at_++;
+            while (at_ < text_.size() && (isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_'))
+                at_++;
             token.text = text_.substr(start, at_ - start);
         } else {
             token.kind = Token::Punct;
@@ -172,13 +163,15 @@ struct Style {
     bool Has(const std::string &flag) const
     {
         for (const std::string &name : set)
-            if (name == flag) return true;
+            if (name == flag)
+                return true;
         return false;
     }
     bool Clears(const std::string &flag) const
     {
         for (const std::string &name : cleared)
-            if (name == flag) return true;
+            if (name == flag)
+                return true;
         return false;
     }
 };
@@ -210,7 +203,8 @@ private:
     {
         Token token = lexer_.Next();
         bool negative = token.text == "-";
-        if (negative) token = lexer_.Next();
+        if (negative)
+            token = lexer_.Next();
         long value = 0;
         if (token.kind == Token::Number)
             value = token.number;
@@ -226,12 +220,14 @@ private:
     void Expect(const char *text)
     {
         Token token = lexer_.Next();
-        if (token.text != text) Fail(std::string("expected '") + text + "', found '" + token.text + "'");
+        if (token.text != text)
+            Fail(std::string("expected '") + text + "', found '" + token.text + "'");
     }
 
     bool Comma()
     {
-        if (lexer_.Peek().text != ",") return false;
+        if (lexer_.Peek().text != ",")
+            return false;
         lexer_.Next();
         return true;
     }
@@ -247,7 +243,8 @@ private:
                 token = lexer_.Next();
             }
             (clear ? style.cleared : style.set).push_back(token.text);
-            if (lexer_.Peek().text != "|") return style;
+            if (lexer_.Peek().text != "|")
+                return style;
             lexer_.Next();
         }
     }
@@ -275,11 +272,14 @@ private:
         Expect(",");
         dialog.cy = ReadNumber();
         for (Token token = lexer_.Next(); token.text != "BEGIN" && token.text != "{"; token = lexer_.Next()) {
-            if (token.kind == Token::End) Fail(name + ": no BEGIN");
-            if (token.text == "CAPTION") dialog.caption = lexer_.Next().text;
+            if (token.kind == Token::End)
+                Fail(name + ": no BEGIN");
+            if (token.text == "CAPTION")
+                dialog.caption = lexer_.Next().text;
         }
         for (Token token = lexer_.Next(); token.text != "END" && token.text != "}"; token = lexer_.Next()) {
-            if (token.kind != Token::Name) Fail(name + ": expected a control, found '" + token.text + "'");
+            if (token.kind != Token::Name)
+                Fail(name + ": expected a control, found '" + token.text + "'");
             dialog.controls.push_back(ReadControl(name, token.text));
         }
         return dialog;
@@ -307,9 +307,11 @@ private:
             ReadRect(control);
         } else {
             ReadRect(control);
-            if (Comma()) style = ReadStyle();
+            if (Comma())
+                style = ReadStyle();
         }
-        if (Comma()) ReadStyle();  // extended style
+        if (Comma())
+            ReadStyle();  // extended style
 
         if (statement == "GROUPBOX") {
             control.kind = Kind::GroupBox;
@@ -333,8 +335,10 @@ private:
         } else {
             Fail(dialog + ": no page form for " + statement + " " + className);
         }
-        if (style.Has("WS_TABSTOP")) control.tabStop = true;
-        if (style.Clears("WS_TABSTOP")) control.tabStop = false;
+        if (style.Has("WS_TABSTOP"))
+            control.tabStop = true;
+        if (style.Clears("WS_TABSTOP"))
+            control.tabStop = false;
         return control;
     }
 
@@ -367,20 +371,20 @@ std::string Escape(const std::string &text)
     std::string escaped;
     for (char c : text) {
         switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -417,7 +421,8 @@ Label LabelOf(const std::string &text)
 // browser's own access keys differ from browser to browser.
 std::string KeyShortcut(const Label &label)
 {
-    if (!label.key) return "";
+    if (!label.key)
+        return "";
     return " aria-keyshortcuts=\"Alt+" + std::string(1, static_cast<char>(toupper(label.key))) + "\"";
 }
 
@@ -453,7 +458,7 @@ public:
                 html += One(control, i, nullptr, "");
                 continue;
             }
-            std::string captionId = Id("caption", i);
+            std::string captionId = Id("g", i);
             size_t end = i + 1;
             bool radios = false;
             while (end < controls.size() && controls[end].kind != Kind::GroupBox && Inside(controls[end], control))
@@ -465,7 +470,7 @@ public:
             for (size_t j = i + 1; j < end; j++) {
                 std::string names = captionId;
                 if (j > i + 1 && controls[j - 1].kind == Kind::Static && controls[j].kind != Kind::Static)
-                    names += " " + Id("label", j - 1);
+                    names += " " + Id("s", j - 1);
                 html += One(controls[j], j, &control, names);
             }
             html += "</div>";
@@ -475,10 +480,8 @@ public:
     }
 
 private:
-    std::string Id(const char *what, size_t index) const
-    {
-        return dialog_.name + "-" + what + "-" + std::to_string(index);
-    }
+    // Only one page is shown at a time: its ids need only differ within it.
+    static std::string Id(const char *what, size_t index) { return what + std::to_string(index); }
 
     static std::string IdAttribute(const Control &control)
     {
@@ -492,7 +495,8 @@ private:
         long top = PixelsY(control.y) - (group ? PixelsY(group->y) : 0);
         long height = control.kind == Kind::DropDown ? DropDownHeight : PixelsY(control.cy);
         long width = PixelsX(control.cx);
-        if (control.kind == Kind::Icon) width = height = IconSize;
+        if (control.kind == Kind::Icon)
+            width = height = IconSize;
         return Box(left, top, width, height);
     }
 
@@ -504,30 +508,29 @@ private:
         std::string tabIndex = control.tabStop ? "" : " tabindex=\"-1\"";
         Label label = LabelOf(control.text);
         switch (control.kind) {
-            case Kind::Radio:
-                // The dialog manager stops at the checked button of a group,
-                // tab stop or not, as the browser does.
-                return "<label class=\"radio\"" + id + place + "><input type=\"radio\" name=\"" + dialog_.name +
-                       "\"><span class=\"text\">" + label.html + "</span></label>";
-            case Kind::Edit:
-                return "<input class=\"edit\"" + id + named + tabIndex + place + ">";
-            case Kind::DropDown: {
-                std::string list = Id("list", index);
-                return "<div class=\"dropdown\"" + place +
-                       "><input role=\"combobox\" aria-expanded=\"false\" aria-controls=\"" + list + "\"" + id + named +
-                       tabIndex + "><span class=\"arrow\" aria-hidden=\"true\"></span>" + "<ul role=\"listbox\" id=\"" +
-                       list + "\"" + named + " hidden></ul></div>";
-            }
-            case Kind::Button:
-                return "<button type=\"button\" class=\"" + std::string(control.isDefault ? "default" : "push") + "\"" +
-                       KeyShortcut(label) + id + tabIndex + place + ">" + label.html + "</button>";
-            case Kind::Static:
-                return "<span class=\"static\" id=\"" + Id("label", index) + "\"" + id + place + ">" + label.html +
-                       "</span>";
-            case Kind::Icon:
-                return "<img class=\"icon\" alt=\"\" src=\"" + icon_ + "\"" + id + place + ">";
-            default:
-                Fail(dialog_.name + ": a control of this kind has no place on a page");
+        case Kind::Radio:
+            // The dialog manager stops at the checked button of a group,
+            // tab stop or not, as the browser does.
+            return "<label class=\"radio\"" + id + place + "><input type=\"radio\" name=\"" + dialog_.name +
+                   "\"><span class=\"text\">" + label.html + "</span></label>";
+        case Kind::Edit:
+            return "<input class=\"edit\"" + id + named + tabIndex + place + ">";
+        case Kind::DropDown: {
+            std::string list = Id("u", index);
+            return "<div class=\"dropdown\"" + place +
+                   "><input role=\"combobox\" aria-expanded=\"false\" aria-controls=\"" + list + "\"" + id + named +
+                   tabIndex + "><span class=\"arrow\" aria-hidden=\"true\"></span>" + "<ul role=\"listbox\" id=\"" +
+                   list + "\"" + named + " hidden></ul></div>";
+        }
+        case Kind::Button:
+            return "<button type=\"button\" class=\"" + std::string(control.isDefault ? "default" : "push") + "\"" +
+                   KeyShortcut(label) + id + tabIndex + place + ">" + label.html + "</button>";
+        case Kind::Static:
+            return "<span class=\"static\" id=\"" + Id("s", index) + "\"" + id + place + ">" + label.html + "</span>";
+        case Kind::Icon:
+            return "<img class=\"icon\" alt=\"\" src=\"" + icon_ + "\"" + id + place + ">";
+        default:
+            Fail(dialog_.name + ": a control of this kind has no place on a page");
         }
     }
 
@@ -543,7 +546,8 @@ std::string Compact(const std::string &text)
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line.compare(start, 2, "//") == 0) continue;
+        if (start == std::string::npos || line.compare(start, 2, "//") == 0)
+            continue;
         compact += line.substr(start) + "\n";
     }
     for (size_t open; (open = compact.find("/*")) != std::string::npos;) {
@@ -559,8 +563,10 @@ std::string Base64(const std::string &bytes)
     std::string text;
     for (size_t i = 0; i < bytes.size(); i += 3) {
         unsigned long group = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 2]);
+        if (i + 1 < bytes.size())
+            group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size())
+            group |= static_cast<unsigned char>(bytes[i + 2]);
         text += digits[(group >> 18) & 63];
         text += digits[(group >> 12) & 63];
         text += i + 1 < bytes.size() ? digits[(group >> 6) & 63] : '=';
@@ -572,14 +578,16 @@ std::string Base64(const std::string &bytes)
 const Dialog &Find(const std::vector<Dialog> &dialogs, const std::string &name)
 {
     for (const Dialog &dialog : dialogs)
-        if (dialog.name == name) return dialog;
+        if (dialog.name == name)
+            return dialog;
     Fail("no template " + name);
 }
 
 const Control &FindKind(const Dialog &dialog, Kind kind)
 {
     for (const Control &control : dialog.controls)
-        if (control.kind == kind) return control;
+        if (control.kind == kind)
+            return control;
     Fail(dialog.name + ": no tab control");
 }
 
@@ -600,7 +608,7 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
     std::string tabs;
     for (int number = PageCount - 1; number >= 0; number--) {
         Label label = LabelOf(PageTable[number].label);
-        bool selected = number == 0;
+        bool selected = number == AboutPageNumber;
         tabs += "<button type=\"button\" role=\"tab\" id=\"tab-" + std::to_string(number) + "\" data-page=\"" +
                 std::to_string(number) + "\" data-template=\"" + PageTable[number].templateName +
                 "\" aria-controls=\"page\" aria-selected=\"" + (selected ? "true" : "false") + "\" tabindex=\"" +
@@ -609,10 +617,12 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
 
     std::string templates;
     std::vector<std::string> written;
-    for (const PageRow &row : PageTable) {
+    for (const PageTableRow &row : PageTable) {
         bool done = false;
-        for (const std::string &name : written) done |= name == row.templateName;
-        if (done) continue;
+        for (const std::string &name : written)
+            done |= name == row.templateName;
+        if (done)
+            continue;
         written.push_back(row.templateName);
         const Dialog &dialog = Find(dialogs, row.templateName);
         long pageWidth = PixelsX(dialog.cx);
@@ -655,7 +665,8 @@ std::string JsonString(const std::string &text)
 {
     std::string json = "\"";
     for (char c : text) {
-        if (c == '"' || c == '\\') json += '\\';
+        if (c == '"' || c == '\\')
+            json += '\\';
         json += c;
     }
     return json + "\"";
