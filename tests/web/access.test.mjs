@@ -6,10 +6,11 @@ import assert from 'node:assert/strict';
 import { statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { control, launch, layout, message, openPage, pagePath, selectTab } from './harness.mjs';
+import { control, describedPages, launch, layout, message, openPage, pagePath, quantity, selectTab } from './harness.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
+const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 let browser;
 before(async () => { browser = await launch(); });
 after(() => browser?.close());
@@ -27,7 +28,7 @@ test('axe-core finds no violation on any page, nor with the message up', async (
         assert.deepEqual(await violations(page), [], tab.label);
     }
     await selectTab(page, '&Resonance');
-    await control(page, 1).click();
+    await page.locator('#page button.default').click();
     assert.notEqual(await message(page), null);
     assert.deepEqual(await violations(page), [], 'the message');
     // every field and drop-down is named by its group's caption
@@ -36,15 +37,36 @@ test('axe-core finds no violation on any page, nor with the message up', async (
     assert.equal(unnamed, 0);
 });
 
-test('the fields and drop-downs are named by their group, the radio buttons are a group with its caption', async () => {
+// The name as aria-labelledby gives it: the referenced texts, space-separated.
+function nameOf(element) {
+    const ids = (element.getAttribute('aria-labelledby') || '').split(' ').filter((id) => id);
+    return ids.map((id) => document.getElementById(id).textContent).join(' ');
+}
+
+test('each field and drop-down is named by the group box around it, each radio group by its caption', async () => {
     const page = await openPage(browser);
-    await selectTab(page, '&Resonance');
-    const radios = page.getByRole('radiogroup', { name: 'Computing' });
-    assert.equal(await radios.getByRole('radio').count(), 3);
-    assert.equal(await page.getByRole('textbox', { name: 'Inductance' }).getAttribute('data-control-id'), '1006');
-    assert.equal(await page.getByRole('combobox', { name: 'Inductance' }).getAttribute('data-control-id'), '1007');
-    await selectTab(page, '&Wavelength');
-    assert.equal(await page.getByRole('textbox', { name: 'Wavelength 1/4' }).getAttribute('data-control-id'), '1019');
+    for (const described of Object.values(pages)) {
+        await selectTab(page, described.label);
+        const controls = layout.dialogs[described.template].controls;
+        const inside = (c, g) => c.x >= g.x && c.y >= g.y && c.x + c.cx <= g.x + g.cx &&
+                                 c.y + (c.kind === 'dropdown' ? 12 : c.cy) <= g.y + g.cy;
+        for (const q of described.quantities) {
+            for (const id of [q.field, q.unitControl].filter((id) => id)) {
+                const at = controls.findIndex((c) => c.id === id && c.kind !== 'radio');
+                const group = controls.slice(0, at).reverse().find((c) => c.kind === 'group' && inside(controls[at], c));
+                assert.ok(group, `${described.command}: ${id} lies in no group box`);
+                // as the page shows it: a relabelled group by its new caption
+                const caption = (described.labels.find((label) => label.id === group.id) || group).text;
+                const name = await control(page, id).evaluate(nameOf);
+                assert.ok(name === caption || name.startsWith(`${caption} `), `${described.command} ${id}: "${name}"`);
+            }
+        }
+        const buttons = described.quantities.filter((q) => q.button);
+        if (buttons.length) {
+            const radios = page.getByRole('radiogroup', { name: 'Computing' });
+            assert.equal(await radios.getByRole('radio').count(), buttons.length, described.command);
+        }
+    }
 });
 
 test('on a 360-pixel-wide screen the window fits without horizontal scrolling and still computes', async () => {
@@ -57,19 +79,21 @@ test('on a 360-pixel-wide screen the window fits without horizontal scrolling an
         assert.ok(scrollWidth <= clientWidth, `${tab.label}: ${scrollWidth} > ${clientWidth}`);
     }
     await selectTab(page, '&Toroids');
-    await control(page, 1032).fill('110');
-    await control(page, 1034).fill('1.1');
-    await control(page, 1).click();
-    assert.equal(await control(page, 1029).inputValue(), '999.999989');
+    const toroid = pages.toroid;
+    await control(page, quantity(toroid, 'inductance').field).fill('110');
+    await control(page, quantity(toroid, 'al').field).fill('1.1');
+    await page.locator('#page button.default').click();
+    assert.equal(await control(page, quantity(toroid, 'turns').field).inputValue(), '999.999989');
 });
 
 test('opened from file:// with every other request blocked, it asks for nothing and works', async () => {
     const page = await openPage(browser);
     await selectTab(page, '&Resonance');
-    await control(page, 1006).fill('10');
-    await control(page, 1008).fill('100');
-    await control(page, 1).click();
-    assert.equal(await control(page, 1004).inputValue(), '5033.069824');
+    const resonance = pages.resonance;
+    await control(page, quantity(resonance, 'inductance').field).fill('10');
+    await control(page, quantity(resonance, 'capacitance').field).fill('100');
+    await page.locator('#page button.default').click();
+    assert.equal(await control(page, quantity(resonance, 'frequency').field).inputValue(), '5033.069824');
     assert.deepEqual(page.blocked, []);
     assert.deepEqual(page.errors, []);
 });

@@ -2,8 +2,9 @@
 // Debian's Chromium driven by playwright-core, the page opened from file://
 // with every other request blocked and counted, and the page's controls by
 // their template ids.
-import { spawnSync } from 'node:child_process';
-import { existsSync, readFileSync, readdirSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -21,6 +22,27 @@ function builtPage() {
 
 export const pagePath = process.env.TESSALY_WEB_PAGE || builtPage();
 export const layout = JSON.parse(readFileSync(join(dirname(pagePath), 'layout.json'), 'utf8'));
+
+// The calculator pages as the calculators describe them (by command name),
+// each with count random states.
+export function describedPages(count = 0) {
+    const folder = mkdtempSync(join(tmpdir(), 'tessaly-pages-'));
+    try {
+        const file = join(folder, 'pages.json');
+        execFileSync(join(build, 'tests/web/tessaly_web_pages'), [String(count), file]);
+        return JSON.parse(readFileSync(file, 'utf8'));
+    } finally {
+        rmSync(folder, { recursive: true });
+    }
+}
+
+// A page's quantity by its name: its field, unit drop-down, button, messages.
+export function quantity(described, name) {
+    const found = described.quantities.find((q) => q.name === name);
+    if (!found)
+        throw new Error(`${described.command} has no quantity ${name}`);
+    return found;
+}
 
 // Chromium from TESSALY_CHROMIUM, or the first chromium on PATH.
 function chromiumPath() {
@@ -74,11 +96,6 @@ export async function selectTab(page, label) {
     await page.getByRole('tab', { name: plainLabel(label), exact: true }).click();
 }
 
-// The page table's row of a template, by its calculator's command.
-export function tabOf(templateOrLabel) {
-    return layout.tabs.find((tab) => tab.template === templateOrLabel || tab.label === templateOrLabel);
-}
-
 export async function focusedId(page) {
     return page.evaluate(() => {
         const element = document.activeElement;
@@ -96,23 +113,6 @@ export async function message(page) {
                 text: document.getElementById('message-text').textContent }
             : null;
     });
-}
-
-// A state typed into the page: the button clicked, the fields filled, each
-// unit chosen from its list.
-export async function enterState(page, state) {
-    await page.evaluate((state) => {
-        const find = (id) => document.querySelector(`#page [data-control-id="${id}"]`);
-        if (state.radio)
-            find(state.radio).querySelector('input').click();
-        for (const [id, text] of Object.entries(state.fields || {})) {
-            find(id).value = text;
-        }
-        for (const [id, index] of Object.entries(state.units || {})) {
-            const list = document.getElementById(find(id).getAttribute('aria-controls'));
-            list.children[index].dispatchEvent(new MouseEvent('mousedown', { bubbles: true }));
-        }
-    }, state);
 }
 
 export function tessalyCalc() {

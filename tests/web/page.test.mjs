@@ -3,10 +3,18 @@
 // focus after them, a typed unit, the keyboard and a fresh page at each tab.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { control, focusedId, launch, layout, message, openPage, plainLabel, selectTab } from './harness.mjs';
+import { control, describedPages, focusedId, launch, layout, message, openPage, plainLabel, quantity, runBatch,
+         selectTab } from './harness.mjs';
 
 let browser;
+const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 before(async () => { browser = await launch(); });
+
+// A quantity's field, unit drop-down or button on the page shown.
+const field = (page, command, name) => control(page, quantity(pages[command], name).field);
+const unit = (page, command, name) => control(page, quantity(pages[command], name).unitControl);
+const button = (page, command, name) => control(page, quantity(pages[command], name).button);
+const ok = (page) => page.locator('#page button.default');
 after(() => browser?.close());
 
 // Dialog units to pixels for 8-point MS Sans Serif at 96 DPI: base units of
@@ -83,41 +91,104 @@ function near(got, want, what) {
     assert.ok(Math.abs(got - want) <= 1, `${what}: ${got}, not ${want}`);
 }
 
-// The README's worked examples, as typed and as the window writes them.
+// The README's worked examples: the quantities typed, the units chosen, the
+// result as the window writes it and the field the focus goes to.
 const examples = [
-    { tab: '&Resonance', fields: { 1006: '10', 1008: '100' }, result: [1004, '5033.069824'], focus: 1008 },
-    { tab: '&Capacitive Reactance', fields: { 1009: '7', 1011: '100' }, units: { 1012: 'pf' },
-      result: [1013, '227.370911'], focus: 1011 },
-    { tab: '&Inductive Reactance', fields: { 1009: '7', 1011: '10' }, units: { 1012: 'uh' },
-      result: [1013, '439.809998'], focus: 1011 },
-    { tab: '&Wavelength', fields: { 1024: '3.5' }, result: [1027, '85.714287'], focus: 1024 },
-    { tab: 'In&ductors (Air)', fields: { 1029: '100', 1027: '2', 1030: '1' }, units: { 1028: 'inches', 1031: 'inches' },
-      radio: 1026, result: [1032, '526.315796'], focus: 1029 },
-    { tab: '&Toroids', fields: { 1029: '1000', 1034: '1.1' }, radio: 1026, result: [1032, '110.000000'], focus: 1034 },
-    { tab: 'T&hermistors', fields: { 1043: '10000', 1038: '3950', 1041: '0' }, result: [1039, '33620.603721'],
-      focus: 1038 },
+    { command: 'resonance', fields: { inductance: '10', capacitance: '100' }, result: ['frequency', '5033.069824'],
+      focus: 'capacitance' },
+    { command: 'capacitive-reactance', fields: { frequency: '7', capacitance: '100' }, units: { capacitance: 'pf' },
+      result: ['reactance', '227.370911'], focus: 'capacitance' },
+    { command: 'inductive-reactance', fields: { frequency: '7', inductance: '10' }, units: { inductance: 'uh' },
+      result: ['reactance', '439.809998'], focus: 'inductance' },
+    { command: 'wavelength', fields: { frequency: '3.5' }, result: ['full-wave', '85.714287'], focus: 'frequency' },
+    { command: 'air-inductor', compute: 'inductance', fields: { turns: '100', diameter: '2', length: '1' },
+      units: { diameter: 'inches', length: 'inches' }, result: ['inductance', '526.315796'], focus: 'turns' },
+    { command: 'toroid', compute: 'inductance', fields: { turns: '1000', al: '1.1' },
+      result: ['inductance', '110.000000'], focus: 'al' },
+    { command: 'thermistor', fields: { r25: '10000', beta: '3950', temperature: '0' },
+      result: ['resistance', '33620.603721'], focus: 'beta' },
 ];
 
-async function chooseUnit(page, id, text) {
-    await control(page, id).press('Alt+ArrowDown');
-    await page.locator(`#page [role="option"]`, { hasText: text }).filter({ visible: true }).first().click();
+async function chooseUnit(page, dropDown, text) {
+    await dropDown.press('Alt+ArrowDown');
+    await page.locator('#page [role="option"]', { hasText: text }).filter({ visible: true }).first().click();
 }
+
+// Where a page's message sends the focus elsewhere than to its own field: an
+// unreadable wavelength is reported on the frequency, which decides what
+// the page computes.
+const focusElsewhere = {
+    wavelength: { 'quarter-wave': 'frequency', 'half-wave': 'frequency', 'full-wave': 'frequency' },
+};
 
 describe('the calculator pages', () => {
     test('give the worked examples with the window digits', async () => {
         const page = await openPage(browser);
         for (const example of examples) {
-            await selectTab(page, example.tab);
-            if (example.radio)
-                await control(page, example.radio).check();
-            for (const [id, text] of Object.entries(example.fields))
-                await control(page, id).fill(text);
-            for (const [id, text] of Object.entries(example.units || {}))
-                await chooseUnit(page, id, text);
-            await control(page, 1).click();
-            assert.equal(await message(page), null, example.tab);
-            assert.equal(await control(page, example.result[0]).inputValue(), example.result[1], example.tab);
-            assert.equal(await focusedId(page), example.focus, example.tab);
+            const { command } = example;
+            await selectTab(page, pages[command].label);
+            if (example.compute)
+                await button(page, command, example.compute).check();
+            for (const [name, text] of Object.entries(example.fields))
+                await field(page, command, name).fill(text);
+            for (const [name, text] of Object.entries(example.units || {}))
+                await chooseUnit(page, unit(page, command, name), text);
+            await ok(page).click();
+            assert.equal(await message(page), null, command);
+            assert.equal(await field(page, command, example.result[0]).inputValue(), example.result[1], command);
+            assert.equal(await focusedId(page), quantity(pages[command], example.focus).field, command);
+        }
+    });
+
+    // Each quantity of each page left empty or unreadable, the others given
+    // or left empty, for each choice of result: the page's message in a box
+    // titled with the page's title, as tessaly-calc gives it, and after the
+    // box the focus in the field the message names. Every message of every
+    // page is among them.
+    test('show each of their messages, titled, with the focus after it on the field it names', async () => {
+        const page = await openPage(browser);
+        for (const described of Object.values(pages)) {
+            const targets = described.quantities.filter((q) => q.button);
+            const cases = [];
+            for (const target of targets.length ? targets : [null]) {
+                for (const wrong of described.quantities.filter((q) => q !== target)) {
+                    for (const text of ['x', '']) {
+                        for (const others of ['1', '']) {
+                            const fields = Object.fromEntries(described.quantities.map((q) =>
+                                [q.name, q === wrong ? text : q === target ? '' : others]));
+                            const line = [described.command, ...(target ? ['--compute', target.name] : []),
+                                          ...Object.entries(fields).map(([name, value]) => `--${name} '${value}'`)];
+                            cases.push({ target, fields, line: line.join(' ') });
+                        }
+                    }
+                }
+            }
+            const results = runBatch(cases.map((c) => c.line));
+            const seen = new Set();
+            await selectTab(page, described.label);
+            for (let i = 0; i < cases.length; i++) {
+                const { target, fields, line } = cases[i];
+                if (target)
+                    await control(page, target.button).check();
+                for (const [name, text] of Object.entries(fields))
+                    await field(page, described.command, name).fill(text);
+                await ok(page).click();
+                const expected = results[i].message;
+                if (!expected) {
+                    assert.equal(await message(page), null, line);
+                    continue;
+                }
+                assert.deepEqual(await message(page), { title: described.title, text: expected }, line);
+                await page.keyboard.press('Enter');
+                assert.equal(await message(page), null, line);
+                const named = described.quantities.find((q) => q.missing === expected || q.invalid === expected);
+                assert.ok(named, `${line}: ${expected} is no quantity's message`);
+                const focus = (focusElsewhere[described.command] || {})[named.name] || named.name;
+                assert.equal(await focusedId(page), quantity(described, focus).field, line);
+                seen.add(expected);
+            }
+            const messages = described.quantities.flatMap((q) => [q.missing, q.invalid]).filter((m) => m);
+            assert.deepEqual(messages.filter((m) => !seen.has(m)), [], described.command);
         }
     });
 });
@@ -156,58 +227,59 @@ describe('the keyboard', () => {
     test('the arrow keys move the choice among the radio buttons alone, and choosing computes nothing', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
-        await control(page, 1006).fill('10');
-        await control(page, 1008).fill('100');
-        await control(page, 1004).focus();
+        await field(page, 'resonance', 'inductance').fill('10');
+        await field(page, 'resonance', 'capacitance').fill('100');
+        await field(page, 'resonance', 'frequency').focus();
         await page.keyboard.press('Shift+Tab');
-        assert.equal(await focusedId(page), 1001);
-        const steps = [['ArrowDown', 1002], ['ArrowDown', 1003], ['ArrowDown', 1001], ['ArrowUp', 1003],
-                       ['ArrowUp', 1002], ['ArrowRight', 1003], ['ArrowRight', 1001], ['ArrowLeft', 1003],
-                       ['ArrowLeft', 1002]];
+        const radios = layout.dialogs.RESONANCE.controls.filter((c) => c.kind === 'radio').map((c) => c.id);
+        assert.equal(await focusedId(page), radios[0]);
+        // from the first: down, right and the last wrap round to the first; up, left and the first to the last
+        const steps = [['ArrowDown', 1], ['ArrowDown', 2], ['ArrowDown', 0], ['ArrowUp', 2], ['ArrowUp', 1],
+                       ['ArrowRight', 2], ['ArrowRight', 0], ['ArrowLeft', 2], ['ArrowLeft', 1]];
         for (const [key, reached] of steps) {
             await page.keyboard.press(key);
-            assert.equal(await focusedId(page), reached, key);
-            for (const id of [1001, 1002, 1003])
-                assert.equal(await control(page, id).isChecked(), id === reached, `${key}: ${id}`);
+            assert.equal(await focusedId(page), radios[reached], key);
+            for (const id of radios)
+                assert.equal(await control(page, id).isChecked(), id === radios[reached], `${key}: ${id}`);
         }
         await page.keyboard.press('Tab');
-        assert.equal(await focusedId(page), 1004);
+        assert.equal(await focusedId(page), quantity(pages.resonance, 'frequency').field);
         await page.keyboard.press('Shift+Tab');
-        assert.equal(await focusedId(page), 1002);
+        assert.equal(await focusedId(page), radios[1]);
         assert.equal(await message(page), null);
-        assert.equal(await control(page, 1004).inputValue(), '');
+        assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '');
     });
 
     test('Enter computes from every stop of a page', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
-        await control(page, 1006).fill('10');
-        await control(page, 1008).fill('100');
-        const stops = layout.dialogs.RESONANCE.controls.filter((c) => c.tabStop || c.id === 1001).length;
+        await field(page, 'resonance', 'inductance').fill('10');
+        await field(page, 'resonance', 'capacitance').fill('100');
+        const stops = layout.dialogs.RESONANCE.controls.filter((c) => c.tabStop).length + 1;  // and a radio button
         for (let tabs = 0; tabs < stops; tabs++) {
-            await control(page, 1004).fill('');
-            await control(page, 1008).focus();
+            await field(page, 'resonance', 'frequency').fill('');
+            await field(page, 'resonance', 'capacitance').focus();
             for (let i = 0; i < tabs; i++)
                 await page.keyboard.press('Tab');
             const from = await focusedId(page);
             await page.keyboard.press('Enter');
             assert.equal(await message(page), null, `from ${from}`);
-            assert.equal(await control(page, 1004).inputValue(), '5033.069824', `from ${from}`);
-            assert.equal(await focusedId(page), 1008, `from ${from}`);
+            assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '5033.069824', `from ${from}`);
+            assert.equal(await focusedId(page), quantity(pages.resonance, 'capacitance').field, `from ${from}`);
         }
     });
 
     test('the message is a modal dialog with the page title; Enter, Escape or OK close it and the focus goes to the field', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
-        const ways = [['Enter', 'Capacitance value is missing', 1008], ['Escape', 'Capacitance value is missing', 1008],
-                      ['click', 'Capacitance value is missing', 1008]];
-        for (const [way, text, focus] of ways) {
-            await control(page, 1004).focus();
+        const { missing, field: focus } = quantity(pages.resonance, 'capacitance');
+        const ways = ['Enter', 'Escape', 'click'];
+        for (const way of ways) {
+            await field(page, 'resonance', 'frequency').focus();
             await page.keyboard.press('Enter');
-            assert.deepEqual(await message(page), { title: 'Resonance', text }, way);
+            assert.deepEqual(await message(page), { title: pages.resonance.title, text: missing }, way);
             assert.equal(await page.evaluate(() => document.activeElement.closest('dialog')?.id), 'message', way);
-            const dialog = page.getByRole('alertdialog', { name: 'Resonance' });
+            const dialog = page.getByRole('alertdialog', { name: pages.resonance.title });
             assert.equal(await dialog.getAttribute('aria-describedby'), 'message-text');
             if (way === 'click')
                 await dialog.getByRole('button', { name: 'OK' }).click();
@@ -235,11 +307,11 @@ describe('the keyboard', () => {
             assert.equal(selected, plainLabel(label), letter);
             assert.equal(await focusedId(page), focusAt[label], letter);
         }
-        await control(page, 1006).fill('10');
-        await control(page, 1008).fill('100');
+        await field(page, 'resonance', 'inductance').fill('10');
+        await field(page, 'resonance', 'capacitance').fill('100');
         await page.keyboard.press('Alt+o');
-        assert.equal(await control(page, 1004).inputValue(), '5033.069824');
-        assert.equal(await focusedId(page), 1008);
+        assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '5033.069824');
+        assert.equal(await focusedId(page), quantity(pages.resonance, 'capacitance').field);
     });
 
     test('Ctrl+PgDn and Ctrl+PgUp step through the tabs in window order, wrapping round', async () => {
@@ -259,36 +331,38 @@ describe('a tab change', () => {
     test('gives a fresh page with its defaults; the selected tab clicked again keeps it', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
-        await control(page, 1006).fill('10');
-        await control(page, 1003).check();
-        await chooseUnit(page, 1005, 'mHz');
+        await field(page, 'resonance', 'inductance').fill('10');
+        await button(page, 'resonance', 'capacitance').check();
+        await chooseUnit(page, unit(page, 'resonance', 'frequency'), 'mHz');
         await selectTab(page, '&Resonance');
-        assert.equal(await control(page, 1006).inputValue(), '10');
+        assert.equal(await field(page, 'resonance', 'inductance').inputValue(), '10');
         await selectTab(page, '&Capacitive Reactance');
         await selectTab(page, '&Resonance');
-        assert.equal(await control(page, 1006).inputValue(), '');
-        assert.equal(await control(page, 1001).isChecked(), true);
-        assert.equal(await control(page, 1005).inputValue(), 'kHz');
-        assert.equal(await focusedId(page), 1004);
+        assert.equal(await field(page, 'resonance', 'inductance').inputValue(), '');
+        assert.equal(await button(page, 'resonance', 'frequency').isChecked(), true);
+        assert.equal(await unit(page, 'resonance', 'frequency').inputValue(), 'kHz');
+        assert.equal(await focusedId(page), quantity(pages.resonance, 'frequency').field);
         // one template, two pages: each relabels the shared controls its own way
-        await selectTab(page, '&Inductive Reactance');
-        const inductive = await control(page, 1015).textContent();
-        await selectTab(page, '&Capacitive Reactance');
-        assert.notEqual(await control(page, 1015).textContent(), inductive);
+        for (const command of ['inductive-reactance', 'capacitive-reactance']) {
+            await selectTab(page, pages[command].label);
+            assert.ok(pages[command].labels.length > 0, command);
+            for (const { id, text } of pages[command].labels)
+                assert.equal(await control(page, id).locator('.text').textContent(), text, `${command}: ${id}`);
+        }
     });
 
     test('a unit typed, not chosen, leaves no selection: OK then does nothing', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
-        await control(page, 1006).fill('10');
-        await control(page, 1008).fill('100');
-        await control(page, 1005).fill('kHz');
-        await control(page, 1).click();
+        await field(page, 'resonance', 'inductance').fill('10');
+        await field(page, 'resonance', 'capacitance').fill('100');
+        await unit(page, 'resonance', 'frequency').fill('kHz');
+        await ok(page).click();
         assert.equal(await message(page), null);
-        assert.equal(await control(page, 1004).inputValue(), '');
-        await control(page, 1005).press('ArrowDown');  // the arrows choose from the list again
-        assert.equal(await control(page, 1005).inputValue(), 'Hz');
-        await control(page, 1).click();
-        assert.equal(await control(page, 1004).inputValue(), '5033069.500000');
+        assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '');
+        await unit(page, 'resonance', 'frequency').press('ArrowDown');  // the arrows choose from the list again
+        assert.equal(await unit(page, 'resonance', 'frequency').inputValue(), 'Hz');
+        await ok(page).click();
+        assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '5033069.500000');
     });
 });

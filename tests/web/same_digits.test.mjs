@@ -2,21 +2,14 @@
 // typed into the page in Chromium and given to `tessaly-calc batch`, show the
 // same texts: every field, every unit and every message.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { build, launch, layout, openPage, runBatch, selectTab } from './harness.mjs';
+import { describedPages, launch, openPage, runBatch, selectTab } from './harness.mjs';
 
 const StatesPerPage = 1000;
 
 let browser, page, pages;
 before(async () => {
-    const folder = mkdtempSync(join(tmpdir(), 'tessaly-states-'));
-    execFileSync(join(build, 'tests/web/tessaly_web_states'), [String(StatesPerPage), join(folder, 'states.json')]);
-    pages = JSON.parse(readFileSync(join(folder, 'states.json'), 'utf8'));
-    rmSync(folder, { recursive: true });
+    pages = describedPages(StatesPerPage);
     browser = await launch();
     page = await openPage(browser);
 });
@@ -28,15 +21,15 @@ function runOnPage({ quantities, states }) {
     const find = (id) => document.querySelector(`#page [data-control-id="${id}"]`);
     const dialog = document.getElementById('message');
     return states.map((state) => {
-        if (state.radio)
-            find(state.radio).querySelector('input').click();
+        if (state.button)
+            find(state.button).querySelector('input').click();
         for (const [id, text] of Object.entries(state.fields))
             find(id).value = text;
         for (const [id, index] of Object.entries(state.units)) {
             const list = document.getElementById(find(id).getAttribute('aria-controls'));
             list.children[index].dispatchEvent(new MouseEvent('mousedown', { bubbles: true }));
         }
-        find(1).click();
+        document.querySelector('#page button.default').click();
         const shown = { texts: {}, units: {}, message: null };
         for (const quantity of quantities) {
             shown.texts[quantity.name] = find(quantity.field).value;
@@ -74,7 +67,7 @@ test('random states of every page show the texts of tessaly-calc batch', async (
         const line = first;
         first += entry.states.length;
         await t.test(entry.command, async () => {
-            await selectTab(page, layout.tabs[entry.page].label);
+            await selectTab(page, entry.label);
             const shown = await page.evaluate(runOnPage, { quantities: entry.quantities, states: entry.states });
             assert.equal(shown.length, StatesPerPage);
             for (let i = 0; i < shown.length; i++) {
