@@ -13,6 +13,8 @@ export TESSALY_TESTING=ON
 
 build_native
 ctest --test-dir build/native --output-on-failure
+# The browser page in Debian's Chromium, against the native tessaly-calc.
+bash tests/web/run.sh
 
 # The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then a bounded run of each fuzz target.
