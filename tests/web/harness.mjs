@@ -77,6 +77,15 @@ export async function openPage(browser, { width = 800, height = 600, file = page
         page.blocked.push(route.request().url());
         return route.abort();
     });
+    // when the calculators are ready, for the benchmarks
+    await page.addInitScript(() => {
+        new MutationObserver((changes, observer) => {
+            if (document.documentElement?.dataset.ready) {
+                window.readyAt = performance.now();
+                observer.disconnect();
+            }
+        }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+    });
     await page.goto(url);
     if (ready)
         await page.waitForSelector('html[data-ready="true"]', { state: 'attached' });
