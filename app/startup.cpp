@@ -4,13 +4,8 @@
 // need a constructor run, since nothing here runs one.
 #include <windows.h>
 
-#include <float.h>
-
 extern "C" void WinMainCRTStartup()
 {
-    // The x87 state the runtime's start-up sets and the math library's exp
-    // and log compute in: the same digits as every other build of the program.
-    _fpreset();
     char noArguments[] = "";
     ExitProcess(WinMain(GetModuleHandleA(nullptr), nullptr, noArguments, SW_SHOWDEFAULT));
 }

@@ -9,10 +9,17 @@ struct AppState {
     HINSTANCE instance;
     const DLGTEMPLATE *pageTemplates[PageCount];  // by page number; resource memory, never freed
     HWND currentPage;                             // the page now shown
-    HICON aboutIcon;                              // set by the About page at each creation
 };
 
 INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+AppState *StateOf(HWND dialog);
+// Destroys the page shown and creates the page of the selected tab.
+void ShowSelectedPage(HWND dialog);
+
+// The keyboard of the pages: the message filter hook, installed for the
+// whole run, serves the main dialog once it exists.
+HHOOK InstallKeyboardFilter();
+void ServeKeyboard(HWND dialog);
 
 INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 // Every calculator page; its creation parameter is its CalculatorPage.

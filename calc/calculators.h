@@ -132,3 +132,6 @@ struct PageTableRow {
 extern const PageTableRow PageTable[PageCount];
 // By page number; nullptr for the About page.
 extern const PageDescription *const PageDescriptions[PageCount];
+
+// The quantity of that name, or nullptr.
+const QuantityDescription *FindQuantity(const PageDescription &page, const char *name);

@@ -28,16 +28,15 @@ static const QuantityDescription Quantities[] = {
 };
 // clang-format on
 
-// Entered value to inches or microhenries, and a computed value back to the
+// Entered dimension to inches, and a computed length back to the
 // selected unit, by list index. The factors are the doubles nearest to
 // 1/5.08, 1/50.8, 1/2.54 and 1/25.4, not quotients worked at run time.
-//                                       cm                   mm                   inches
+// clang-format off
+//                                        cm                   mm                   inches
 static const double DiameterToRadius[] = {0.19685039370078738, 0.01968503937007874, 0.5};
-static const double LengthIn[] = {0.39370078740157477, 0.03937007874015748, 1.0};
-static const double LengthOut[] = {2.54, 25.4, 1.0};
-//                                       mh      uh
-static const double InductanceIn[] = {1000.0, 1.0};
-static const double InductanceOut[] = {0.001, 1.0};
+static const double LengthIn[] =         {0.39370078740157477, 0.03937007874015748, 1.0};
+static const double LengthOut[] =        {2.54,                25.4,                1.0};
+// clang-format on
 
 static void CreateAirInductorPage(const Page &page)
 {
@@ -68,15 +67,15 @@ int ComputeAirInductor(const Page &page)
         return 0;
 
     double n = turns;
-    double L = inductance * InductanceIn[inductanceUnit];
+    double L = inductance * InductanceToMicrohenries[inductanceUnit];
     double r = diameter * DiameterToRadius[diameterUnit];
     double l = length * LengthIn[lengthUnit];
 
     switch (target) {
     case Inductance:
         L = ((r * r) * n * n) / (10 * l + 9 * r);
-        WriteResultField(page, Quantities[Inductance].field, static_cast<float>(L * InductanceOut[inductanceUnit]),
-                         "%f");
+        WriteResultField(page, Quantities[Inductance].field,
+                         static_cast<float>(L * MicrohenriesToInductance[inductanceUnit]), "%f");
         break;
     case Turns:
         n = sqrt((10 * l + 9 * r) * L / (r * r));

@@ -28,18 +28,17 @@ static constexpr QuantityDescription ReactanceQuantity = {
 
 // Entered value to working unit, and working unit to the selected unit, by
 // list index. Working units: MHz, ohms, uF, uH.
-//                                      Hz        kHz    mHz
-static const double FrequencyIn[] = {0.000001, 0.001, 1.0};
-static const double FrequencyOut[] = {1000000.0, 1000.0, 1.0};
-//                                      Ohms  kOhms   mOhms
-static const double ReactanceIn[] = {1.0, 1000.0, 1000000.0};
-static const double ReactanceOut[] = {1.0, 0.001, 0.000001};
-//                                      uf   pf
-static const double CapacitanceIn[] = {1.0, 0.000001};
-static const double CapacitanceOut[] = {1.0, 1000000.0};
-//                                      mh      uh
-static const double InductanceIn[] = {1000.0, 1.0};
-static const double InductanceOut[] = {0.001, 1.0};
+// clang-format off
+//                                     Hz         kHz     mHz
+static const double FrequencyIn[] =   {0.000001,  0.001,  1.0};
+static const double FrequencyOut[] =  {1000000.0, 1000.0, 1.0};
+//                                     Ohms       kOhms   mOhms
+static const double ReactanceIn[] =   {1.0,       1000.0, 1000000.0};
+static const double ReactanceOut[] =  {1.0,       0.001,  0.000001};
+//                                     uf         pf
+static const double CapacitanceIn[] = {1.0,       0.000001};
+static const double CapacitanceOut[] = {1.0,      1000000.0};
+// clang-format on
 
 // The formulas take the two given quantities in working units.
 static double CapacitiveFrequency(double c, double x)
@@ -97,7 +96,7 @@ static constexpr ReactanceKind Capacitive = {
 static constexpr ReactanceKind Inductive = {
     "Inductive Reactance", "Inductance", &InductanceUnits,
     "Inductance value missing", "Invalid inductance value entered", "Invalid inductance units entered",
-    InductanceIn, InductanceOut, InductiveFrequency, InductiveReactance, Inductance,
+    InductanceToMicrohenries, MicrohenriesToInductance, InductiveFrequency, InductiveReactance, Inductance,
 };
 // clang-format on
 

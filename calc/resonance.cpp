@@ -28,15 +28,14 @@ static const char Title[] = "Resonance";
 
 // Entered value to working unit, and working unit to the selected unit,
 // by list index. Working units: kHz, uH, pF.
-//                                      Hz     kHz  mHz
-static const double FrequencyIn[] = {0.001, 1.0, 1000.0};
-static const double FrequencyOut[] = {1000.0, 1.0, 0.001};
-//                                      mh      uh
-static const double InductanceIn[] = {1000.0, 1.0};
-static const double InductanceOut[] = {0.001, 1.0};
-//                                      uf         pf
-static const double CapacitanceIn[] = {1000000.0, 1.0};
-static const double CapacitanceOut[] = {0.000001, 1.0};
+// clang-format off
+//                                     Hz          kHz   mHz
+static const double FrequencyIn[] =   {0.001,      1.0,  1000.0};
+static const double FrequencyOut[] =  {1000.0,     1.0,  0.001};
+//                                     uf          pf
+static const double CapacitanceIn[] = {1000000.0,  1.0};
+static const double CapacitanceOut[] = {0.000001,  1.0};
+// clang-format on
 
 static void CreateResonancePage(const Page &page)
 {
@@ -71,7 +70,7 @@ int ComputeResonance(const Page &page)
         (target != Inductance && !CheckNotZero(page, Quantities[Inductance], Title, inductance)))
         return 0;
 
-    double l = inductance * InductanceIn[inductanceUnit];
+    double l = inductance * InductanceToMicrohenries[inductanceUnit];
     double c = capacitance * CapacitanceIn[capacitanceUnit];
     double f = frequency * FrequencyIn[frequencyUnit];
 
@@ -85,8 +84,8 @@ int ComputeResonance(const Page &page)
     case Inductance:
         t = 1000000.0 / (f * 6.283);
         l = t * t / c;
-        WriteResultField(page, Quantities[Inductance].field, static_cast<float>(l * InductanceOut[inductanceUnit]),
-                         "%f");
+        WriteResultField(page, Quantities[Inductance].field,
+                         static_cast<float>(l * MicrohenriesToInductance[inductanceUnit]), "%f");
         FocusControl(page, Quantities[Capacitance].field);
         break;
     case Capacitance:

@@ -25,11 +25,6 @@ static const QuantityDescription Quantities[] = {
 };
 // clang-format on
 
-// Entered inductance to microhenries, and a computed one back, by list index.
-//                                    mh      uh
-static const double InductanceIn[] = {1000.0, 1.0};
-static const double InductanceOut[] = {0.001, 1.0};
-
 static void CreateToroidPage(const Page &page)
 {
     CheckButton(page, Quantities[Turns].button);
@@ -54,12 +49,13 @@ int ComputeToroid(const Page &page)
         return 0;
 
     double n = turns;
-    double L = inductance * InductanceIn[unit];
+    double L = inductance * InductanceToMicrohenries[unit];
 
     switch (target) {
     case Inductance:
         L = ((al * n) * n) * 0.0001;
-        WriteResultField(page, Quantities[Inductance].field, static_cast<float>(L * InductanceOut[unit]), "%f");
+        WriteResultField(page, Quantities[Inductance].field, static_cast<float>(L * MicrohenriesToInductance[unit]),
+                         "%f");
         break;
     case Turns:
         WriteResultField(page, Quantities[Turns].field, sqrt(L / al) * 100, "%f");

@@ -36,9 +36,11 @@ static constexpr QuantityDescription Quantities[] = {
 };
 // clang-format on
 
-//                                        Hz     kHz  mHz
-static const double FrequencyToKhz[] = {0.001, 1.0, 1000.0};
+// clang-format off
+//                                      Hz      kHz  mHz
+static const double FrequencyToKhz[] = {0.001,  1.0, 1000.0};
 static const double KhzToFrequency[] = {1000.0, 1.0, 0.001};
+// clang-format on
 
 // Single-precision constants on purpose: the page's results show their
 // rounding (0.01f is 0.009999999776..., and 1 cm reads back as
