@@ -394,7 +394,6 @@ std::string Escape(const std::string &text)
 // "&": the letter after the first single one; "&&" is an ampersand.
 struct Label {
     std::string html;
-    std::string plain;
     char key = 0;
 };
 
@@ -407,12 +406,10 @@ Label LabelOf(const std::string &text)
             if (next != '&' && !label.key) {
                 label.key = static_cast<char>(tolower(static_cast<unsigned char>(next)));
                 label.html += "<u>" + Escape(std::string(1, next)) + "</u>";
-                label.plain += next;
                 continue;
             }
         }
         label.html += Escape(std::string(1, text[i]));
-        label.plain += text[i];
     }
     return label;
 }

@@ -70,12 +70,14 @@ describe('the main window', () => {
                 const selector = '.group, .radio, .edit, [role="combobox"], button, .static, .icon';
                 return [...element.querySelectorAll(selector)].map((item) => {
                     const rect = item.getBoundingClientRect();
-                    return { x: rect.x - origin.x, y: rect.y - origin.y, width: rect.width, height: rect.height };
+                    return { x: rect.x - origin.x, y: rect.y - origin.y, width: rect.width, height: rect.height,
+                             isDefault: item.classList.contains('default') };
                 });
             });
             assert.equal(boxes.length, dialog.controls.length, tab.template);
             dialog.controls.forEach((c, i) => {
                 const what = `${tab.template} control ${i} (${c.kind} ${c.id} "${c.text}")`;
+                assert.equal(boxes[i].isDefault, c.default, `${what}: the default button`);
                 near(boxes[i].x, pixelsX(c.x), `${what} left`);
                 near(boxes[i].y, pixelsY(c.y), `${what} top`);
                 // a drop-down's template height is its open list's; an icon takes its own size
