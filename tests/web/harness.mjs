@@ -1,9 +1,9 @@
 // What the browser tests and benchmarks share: where the built page is,
 // Debian's Chromium driven by playwright-core, the page opened from file://
-// with every other request blocked and counted, and the page's controls by
-// their template ids.
+// with every other request blocked and counted, the pages as the calculators
+// describe them, and the page's controls by their template ids.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -12,12 +12,14 @@ import { chromium } from 'playwright-core';
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const build = resolve(process.env.TESSALY_BUILD || join(top, 'build/native'));
 
+// The page the build made last, should an older version's be there too.
 function builtPage() {
     const folder = join(build, 'web');
     const found = existsSync(folder) ? readdirSync(folder).filter((name) => /^tessaly-.*\.html$/.test(name)) : [];
-    if (found.length !== 1)
+    if (found.length === 0)
         throw new Error(`no browser page in ${folder}: build it with cmake --build ${build}`);
-    return join(folder, found[0]);
+    const made = (name) => statSync(join(folder, name)).mtimeMs;
+    return join(folder, found.sort((a, b) => made(b) - made(a))[0]);
 }
 
 export const pagePath = process.env.TESSALY_WEB_PAGE || builtPage();
