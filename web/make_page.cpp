@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,7 +53,7 @@ struct Token {
 
 class Lexer {
 public:
-    explicit Lexer(const std::string &text) : text_(text) {}
+    explicit Lexer(std::string text) : text_(std::move(text)) {}
 
     Token Next()
     {
@@ -134,7 +135,7 @@ private:
         return token;
     }
 
-    const std::string &text_;
+    const std::string text_;
     size_t at_ = 0;
 };
 
@@ -178,7 +179,7 @@ struct Style {
 
 class Reader {
 public:
-    explicit Reader(const std::string &text) : lexer_(text) {}
+    explicit Reader(std::string text) : lexer_(std::move(text)) {}
 
     std::vector<Dialog> Dialogs()
     {
