@@ -1,5 +1,6 @@
 // tessaly-calc.exe and the real window, given the same inputs, show the same
 // texts: the results with their units, and the messages of input errors.
+#include "calculators.h"
 #include "driver.h"
 #include "exp_log_cases.h"
 
@@ -85,8 +86,8 @@ Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Outpu
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
     if (output != Output::Read)
         CloseHandle(outRead);
-    HANDLE in = input ? CreateFileA(input, GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr)
-                      : nullptr;
+    HANDLE in =
+        input ? CreateFileA(input, GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr) : nullptr;
 
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
@@ -95,8 +96,8 @@ Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Outpu
     startup.hStdError = errWrite;
     startup.hStdInput = in == INVALID_HANDLE_VALUE ? nullptr : in;
     PROCESS_INFORMATION process = {};
-    BOOL started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                  &startup, &process);
+    BOOL started =
+        CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     // Only the child may hold the write ends, or the reads never see the end.
     CloseHandle(outWrite);
     CloseHandle(errWrite);
@@ -120,6 +121,7 @@ Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Outpu
 
 TEST(CliUnderWine, LostOutputIsAnError)
 {
+    // clang-format off
     const std::vector<std::vector<std::string>> commands = {
         {"resonance", "--inductance", "10", "--capacitance", "100"}, {"--help"}, {"--version"},
         {"wavelength", "--help"}};
@@ -158,27 +160,27 @@ struct Case {
 };
 
 //                                  name               field  unit drop-down
-const Shown ResonanceFrequency =    {"frequency",       1004,  1005};
-const Shown ResonanceInductance =   {"inductance",      1006,  1007};
-const Shown ResonanceCapacitance =  {"capacitance",     1008,  1009};
-const Shown ReactanceFrequency =    {"frequency",       1009,  1010};
-const Shown ReactanceCapacitance =  {"capacitance",     1011,  1012};
-const Shown ReactanceInductance =   {"inductance",      1011,  1012};
-const Shown Reactance =             {"reactance",       1013,  1014};
-const Shown WaveFrequency =         {"frequency",       1024,  1025};
-const Shown VelocityFactor =        {"velocity-factor", 1023,  0};
-const Shown QuarterWave =           {"quarter-wave",    1019,  1020};
-const Shown HalfWave =              {"half-wave",       1026,  1020};
-const Shown FullWave =              {"full-wave",       1027,  1020};
-const Shown CoilTurns =             {"turns",           1029,  0};
-const Shown CoilLength =            {"length",          1030,  1031};
-const Shown CoilInductance =        {"inductance",      1032,  1033};
-const Shown ToroidTurns =           {"turns",           1029,  0};
-const Shown ToroidInductance =      {"inductance",      1032,  1033};
-const Shown ToroidAl =              {"al",              1034,  0};
-const Shown ThermistorResistance =  {"resistance",      1039,  0};
-const Shown ThermistorTemperature = {"temperature",     1041,  0};
-const Shown ThermistorBeta =        {"beta",            1038,  0};
+const Shown ResonanceFrequency =    {"frequency",       IDC_RESONANCE_FREQUENCY,  IDC_RESONANCE_FREQUENCY_UNIT};
+const Shown ResonanceInductance =   {"inductance",      IDC_RESONANCE_INDUCTANCE,  IDC_RESONANCE_INDUCTANCE_UNIT};
+const Shown ResonanceCapacitance =  {"capacitance",     IDC_RESONANCE_CAPACITANCE,  IDC_RESONANCE_CAPACITANCE_UNIT};
+const Shown ReactanceFrequency =    {"frequency",       IDC_REACTANCE_FREQUENCY,  IDC_REACTANCE_FREQUENCY_UNIT};
+const Shown ReactanceCapacitance =  {"capacitance",     IDC_REACTANCE_COMPONENT,  IDC_REACTANCE_COMPONENT_UNIT};
+const Shown ReactanceInductance =   {"inductance",      IDC_REACTANCE_COMPONENT,  IDC_REACTANCE_COMPONENT_UNIT};
+const Shown Reactance =             {"reactance",       IDC_REACTANCE_REACTANCE,  IDC_REACTANCE_REACTANCE_UNIT};
+const Shown WaveFrequency =         {"frequency",       IDC_WAVELENGTH_FREQUENCY,  IDC_WAVELENGTH_FREQUENCY_UNIT};
+const Shown VelocityFactor =        {"velocity-factor", IDC_WAVELENGTH_VELOCITY,  0};
+const Shown QuarterWave =           {"quarter-wave",    IDC_WAVELENGTH_QUARTER,  IDC_WAVELENGTH_LENGTH_UNIT};
+const Shown HalfWave =              {"half-wave",       IDC_WAVELENGTH_HALF,  IDC_WAVELENGTH_LENGTH_UNIT};
+const Shown FullWave =              {"full-wave",       IDC_WAVELENGTH_FULL,  IDC_WAVELENGTH_LENGTH_UNIT};
+const Shown CoilTurns =             {"turns",           IDC_INDUCTOR_TURNS,  0};
+const Shown CoilLength =            {"length",          IDC_INDUCTOR_LENGTH,  IDC_INDUCTOR_LENGTH_UNIT};
+const Shown CoilInductance =        {"inductance",      IDC_INDUCTOR_INDUCTANCE,  IDC_INDUCTOR_INDUCTANCE_UNIT};
+const Shown ToroidTurns =           {"turns",           IDC_TOROID_TURNS,  0};
+const Shown ToroidInductance =      {"inductance",      IDC_TOROID_INDUCTANCE,  IDC_TOROID_INDUCTANCE_UNIT};
+const Shown ToroidAl =              {"al",              IDC_TOROID_AL,  0};
+const Shown ThermistorResistance =  {"resistance",      IDC_THERMISTOR_RESISTANCE,  0};
+const Shown ThermistorTemperature = {"temperature",     IDC_THERMISTOR_TEMPERATURE,  0};
+const Shown ThermistorBeta =        {"beta",            IDC_THERMISTOR_BETA,  0};
 
 // Each case: the tab and the command, the --compute choice and its button
 // (none: the default), the options with the controls they set (a field's
@@ -187,98 +189,99 @@ const std::vector<Case> &Cases()
 {
     static const std::vector<Case> cases = {
         {"&Resonance", "resonance", nullptr, 0,
-         {{"--inductance", 1006, false, "10"}, {"--capacitance", 1008, false, "100"}},
+         {{"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}, {"--capacitance", IDC_RESONANCE_CAPACITANCE, false, "100"}},
          {ResonanceFrequency}},
         {"&Resonance", "resonance", nullptr, 0,
-         {{"--inductance", 1006, false, "10"}, {"--capacitance", 1008, false, "100"}, {"--frequency-unit", 1005, true, "Hz"}},
+         {{"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}, {"--capacitance", IDC_RESONANCE_CAPACITANCE, false, "100"}, {"--frequency-unit", IDC_RESONANCE_FREQUENCY_UNIT, true, "Hz"}},
          {ResonanceFrequency}},
-        {"&Resonance", "resonance", "inductance", 1002,
-         {{"--frequency", 1004, false, "7abc"}, {"--frequency-unit", 1005, true, "mHz"}, {"--capacitance", 1008, false, "100"},
-          {"--inductance-unit", 1007, true, "mh"}},
+        {"&Resonance", "resonance", "inductance", IDC_RESONANCE_INDUCTANCE_BUTTON,
+         {{"--frequency", IDC_RESONANCE_FREQUENCY, false, "7abc"}, {"--frequency-unit", IDC_RESONANCE_FREQUENCY_UNIT, true, "mHz"}, {"--capacitance", IDC_RESONANCE_CAPACITANCE, false, "100"},
+          {"--inductance-unit", IDC_RESONANCE_INDUCTANCE_UNIT, true, "mh"}},
          {ResonanceInductance}},
-        {"&Resonance", "resonance", "capacitance", 1003,
-         {{"--frequency", 1004, false, "7"}, {"--frequency-unit", 1005, true, "mHz"}, {"--inductance", 1006, false, "10"},
-          {"--capacitance-unit", 1009, true, "uf"}},
+        {"&Resonance", "resonance", "capacitance", IDC_RESONANCE_CAPACITANCE_BUTTON,
+         {{"--frequency", IDC_RESONANCE_FREQUENCY, false, "7"}, {"--frequency-unit", IDC_RESONANCE_FREQUENCY_UNIT, true, "mHz"}, {"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"},
+          {"--capacitance-unit", IDC_RESONANCE_CAPACITANCE_UNIT, true, "uf"}},
          {ResonanceCapacitance}},
-        {"&Resonance", "resonance", nullptr, 0, {{"--inductance", 1006, false, "10"}}, {}},
-        {"&Resonance", "resonance", "capacitance", 1003,
-         {{"--frequency", 1004, false, "x"}, {"--inductance", 1006, false, "10"}}, {}},
+        {"&Resonance", "resonance", nullptr, 0, {{"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}}, {}},
+        {"&Resonance", "resonance", "capacitance", IDC_RESONANCE_CAPACITANCE_BUTTON,
+         {{"--frequency", IDC_RESONANCE_FREQUENCY, false, "x"}, {"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}}, {}},
         {"&Capacitive Reactance", "capacitive-reactance", nullptr, 0,
-         {{"--frequency", 1009, false, "7"}, {"--capacitance", 1011, false, "100"}, {"--capacitance-unit", 1012, true, "pf"},
-          {"--reactance-unit", 1014, true, "kOhms"}},
+         {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}, {"--capacitance", IDC_REACTANCE_COMPONENT, false, "100"}, {"--capacitance-unit", IDC_REACTANCE_COMPONENT_UNIT, true, "pf"},
+          {"--reactance-unit", IDC_REACTANCE_REACTANCE_UNIT, true, "kOhms"}},
          {Reactance}},
-        {"&Capacitive Reactance", "capacitive-reactance", "frequency", 1007,
-         {{"--capacitance", 1011, false, "100"}, {"--capacitance-unit", 1012, true, "pf"}, {"--reactance", 1013, false, "50"},
-          {"--frequency-unit", 1010, true, "Hz"}},
+        {"&Capacitive Reactance", "capacitive-reactance", "frequency", IDC_REACTANCE_FREQUENCY_BUTTON,
+         {{"--capacitance", IDC_REACTANCE_COMPONENT, false, "100"}, {"--capacitance-unit", IDC_REACTANCE_COMPONENT_UNIT, true, "pf"}, {"--reactance", IDC_REACTANCE_REACTANCE, false, "50"},
+          {"--frequency-unit", IDC_REACTANCE_FREQUENCY_UNIT, true, "Hz"}},
          {ReactanceFrequency}},
-        {"&Capacitive Reactance", "capacitive-reactance", "capacitance", 1008,
-         {{"--frequency", 1009, false, "7"}, {"--reactance", 1013, false, "50"}, {"--capacitance-unit", 1012, true, "pf"}},
+        {"&Capacitive Reactance", "capacitive-reactance", "capacitance", IDC_REACTANCE_COMPONENT_BUTTON,
+         {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}, {"--reactance", IDC_REACTANCE_REACTANCE, false, "50"}, {"--capacitance-unit", IDC_REACTANCE_COMPONENT_UNIT, true, "pf"}},
          {ReactanceCapacitance}},
-        {"&Capacitive Reactance", "capacitive-reactance", nullptr, 0, {{"--frequency", 1009, false, "7"}}, {}},
+        {"&Capacitive Reactance", "capacitive-reactance", nullptr, 0, {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}}, {}},
         {"&Inductive Reactance", "inductive-reactance", nullptr, 0,
-         {{"--frequency", 1009, false, "7"}, {"--inductance", 1011, false, "10"}, {"--inductance-unit", 1012, true, "uh"}},
+         {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}, {"--inductance", IDC_REACTANCE_COMPONENT, false, "10"}, {"--inductance-unit", IDC_REACTANCE_COMPONENT_UNIT, true, "uh"}},
          {Reactance}},
-        {"&Inductive Reactance", "inductive-reactance", "inductance", 1008,
-         {{"--frequency", 1009, false, "7"}, {"--reactance", 1013, false, "500"}},
+        {"&Inductive Reactance", "inductive-reactance", "inductance", IDC_REACTANCE_COMPONENT_BUTTON,
+         {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}, {"--reactance", IDC_REACTANCE_REACTANCE, false, "500"}},
          {ReactanceInductance}},
-        {"&Inductive Reactance", "inductive-reactance", "frequency", 1007,
-         {{"--inductance", 1011, false, "10"}, {"--reactance", 1013, false, "0"}}, {}},
+        {"&Inductive Reactance", "inductive-reactance", "frequency", IDC_REACTANCE_FREQUENCY_BUTTON,
+         {{"--inductance", IDC_REACTANCE_COMPONENT, false, "10"}, {"--reactance", IDC_REACTANCE_REACTANCE, false, "0"}}, {}},
         {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--frequency", 1024, false, "7"}, {"--length-unit", 1020, true, "feet/in"}},
+         {{"--frequency", IDC_WAVELENGTH_FREQUENCY, false, "7"}, {"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "feet/in"}},
          {QuarterWave, HalfWave, FullWave}},
         {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--frequency", 1024, false, "3500"}, {"--frequency-unit", 1025, true, "kHz"}, {"--velocity-factor", 1023, false, ""},
-          {"--length-unit", 1020, true, "cm"}},
+         {{"--frequency", IDC_WAVELENGTH_FREQUENCY, false, "3500"}, {"--frequency-unit", IDC_WAVELENGTH_FREQUENCY_UNIT, true, "kHz"}, {"--velocity-factor", IDC_WAVELENGTH_VELOCITY, false, ""},
+          {"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "cm"}},
          {VelocityFactor, QuarterWave, HalfWave, FullWave}},
         {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--full-wave", 1027, false, "140' 6.86\""}, {"--length-unit", 1020, true, "feet/in"}},
+         {{"--full-wave", IDC_WAVELENGTH_FULL, false, "140' 6.86\""}, {"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "feet/in"}},
          {WaveFrequency}},
         {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--half-wave", 1026, false, "1"}, {"--length-unit", 1020, true, "inches"}, {"--frequency-unit", 1025, true, "kHz"}},
+         {{"--half-wave", IDC_WAVELENGTH_HALF, false, "1"}, {"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "inches"}, {"--frequency-unit", IDC_WAVELENGTH_FREQUENCY_UNIT, true, "kHz"}},
          {WaveFrequency}},
-        {"&Wavelength", "wavelength", nullptr, 0, {{"--quarter-wave", 1019, false, " "}}, {}},
+        {"&Wavelength", "wavelength", nullptr, 0, {{"--quarter-wave", IDC_WAVELENGTH_QUARTER, false, " "}}, {}},
         {"In&ductors (Air)", "air-inductor", nullptr, 0,
-         {{"--turns", 1029, false, "100"}, {"--diameter", 1027, false, "2"}, {"--diameter-unit", 1028, true, "inches"},
-          {"--length", 1030, false, "1"}, {"--length-unit", 1031, true, "inches"}},
+         {{"--turns", IDC_INDUCTOR_TURNS, false, "100"}, {"--diameter", IDC_INDUCTOR_DIAMETER, false, "2"}, {"--diameter-unit", IDC_INDUCTOR_DIAMETER_UNIT, true, "inches"},
+          {"--length", IDC_INDUCTOR_LENGTH, false, "1"}, {"--length-unit", IDC_INDUCTOR_LENGTH_UNIT, true, "inches"}},
          {CoilInductance}},
-        {"In&ductors (Air)", "air-inductor", "turns", 1025,
-         {{"--inductance", 1032, false, "0.01"}, {"--inductance-unit", 1033, true, "mh"}, {"--diameter", 1027, false, "2.54"},
-          {"--length", 1030, false, "5.08"}},
+        {"In&ductors (Air)", "air-inductor", "turns", IDC_INDUCTOR_TURNS_BUTTON,
+         {{"--inductance", IDC_INDUCTOR_INDUCTANCE, false, "0.01"}, {"--inductance-unit", IDC_INDUCTOR_INDUCTANCE_UNIT, true, "mh"}, {"--diameter", IDC_INDUCTOR_DIAMETER, false, "2.54"},
+          {"--length", IDC_INDUCTOR_LENGTH, false, "5.08"}},
          {CoilTurns}},
-        {"In&ductors (Air)", "air-inductor", "length", 1024,
-         {{"--turns", 1029, false, "100"}, {"--inductance", 1032, false, "526.315796"}, {"--diameter", 1027, false, "50.8"},
-          {"--diameter-unit", 1028, true, "mm"}, {"--length-unit", 1031, true, "cm"}},
+        {"In&ductors (Air)", "air-inductor", "length", IDC_INDUCTOR_LENGTH_BUTTON,
+         {{"--turns", IDC_INDUCTOR_TURNS, false, "100"}, {"--inductance", IDC_INDUCTOR_INDUCTANCE, false, "526.315796"}, {"--diameter", IDC_INDUCTOR_DIAMETER, false, "50.8"},
+          {"--diameter-unit", IDC_INDUCTOR_DIAMETER_UNIT, true, "mm"}, {"--length-unit", IDC_INDUCTOR_LENGTH_UNIT, true, "cm"}},
          {CoilLength}},
-        {"In&ductors (Air)", "air-inductor", "length", 1024,
-         {{"--turns", 1029, false, "100"}, {"--inductance", 1032, false, "526"}, {"--diameter", 1027, false, ""}}, {}},
+        {"In&ductors (Air)", "air-inductor", "length", IDC_INDUCTOR_LENGTH_BUTTON,
+         {{"--turns", IDC_INDUCTOR_TURNS, false, "100"}, {"--inductance", IDC_INDUCTOR_INDUCTANCE, false, "526"}, {"--diameter", IDC_INDUCTOR_DIAMETER, false, ""}}, {}},
         {"&Toroids", "toroid", nullptr, 0,
-         {{"--inductance", 1032, false, "110"}, {"--al", 1034, false, "1.1"}},
+         {{"--inductance", IDC_TOROID_INDUCTANCE, false, "110"}, {"--al", IDC_TOROID_AL, false, "1.1"}},
          {ToroidTurns}},
-        {"&Toroids", "toroid", "inductance", 1026,
-         {{"--turns", 1029, false, "1000"}, {"--al", 1034, false, "1.1"}, {"--inductance-unit", 1033, true, "mh"}},
+        {"&Toroids", "toroid", "inductance", IDC_TOROID_INDUCTANCE_BUTTON,
+         {{"--turns", IDC_TOROID_TURNS, false, "1000"}, {"--al", IDC_TOROID_AL, false, "1.1"}, {"--inductance-unit", IDC_TOROID_INDUCTANCE_UNIT, true, "mh"}},
          {ToroidInductance}},
-        {"&Toroids", "toroid", "al", 1027,
-         {{"--turns", 1029, false, "0"}, {"--inductance", 1032, false, "1.96"}},
+        {"&Toroids", "toroid", "al", IDC_TOROID_AL_BUTTON,
+         {{"--turns", IDC_TOROID_TURNS, false, "0"}, {"--inductance", IDC_TOROID_INDUCTANCE, false, "1.96"}},
          {ToroidAl}},
-        {"&Toroids", "toroid", "al", 1027, {{"--turns", 1029, false, "abc"}}, {}},
+        {"&Toroids", "toroid", "al", IDC_TOROID_AL_BUTTON, {{"--turns", IDC_TOROID_TURNS, false, "abc"}}, {}},
         {"T&hermistors", "thermistor", nullptr, 0,
-         {{"--r25", 1043, false, "10000"}, {"--beta", 1038, false, "3950"}, {"--temperature", 1041, false, "-40"}},
+         {{"--r25", IDC_THERMISTOR_R25, false, "10000"}, {"--beta", IDC_THERMISTOR_BETA, false, "3950"}, {"--temperature", IDC_THERMISTOR_TEMPERATURE, false, "-40"}},
          {ThermistorResistance}},
         // large resistances, whose last digits show the rounding of e^x
         {"T&hermistors", "thermistor", nullptr, 0,
-         {{"--r25", 1043, false, "3.03869e+07"}, {"--beta", 1038, false, "7518.42"}, {"--temperature", 1041, false, "-29.789"}},
+         {{"--r25", IDC_THERMISTOR_R25, false, "3.03869e+07"}, {"--beta", IDC_THERMISTOR_BETA, false, "7518.42"}, {"--temperature", IDC_THERMISTOR_TEMPERATURE, false, "-29.789"}},
          {ThermistorResistance}},
         {"T&hermistors", "thermistor", nullptr, 0,
-         {{"--r25", 1043, false, "2.39006e+11"}, {"--beta", 1038, false, "224.86"}, {"--temperature", 1041, false, "34.394"}},
+         {{"--r25", IDC_THERMISTOR_R25, false, "2.39006e+11"}, {"--beta", IDC_THERMISTOR_BETA, false, "224.86"}, {"--temperature", IDC_THERMISTOR_TEMPERATURE, false, "34.394"}},
          {ThermistorResistance}},
-        {"T&hermistors", "thermistor", "temperature", 1035,
-         {{"--r25", 1043, false, "10000"}, {"--resistance", 1039, false, "1000"}, {"--beta", 1038, false, "3950"}},
+        {"T&hermistors", "thermistor", "temperature", IDC_THERMISTOR_TEMPERATURE_BUTTON,
+         {{"--r25", IDC_THERMISTOR_R25, false, "10000"}, {"--resistance", IDC_THERMISTOR_RESISTANCE, false, "1000"}, {"--beta", IDC_THERMISTOR_BETA, false, "3950"}},
          {ThermistorTemperature}},
-        {"T&hermistors", "thermistor", "beta", 1037,
-         {{"--r25", 1043, false, "10000"}, {"--resistance", 1039, false, "1000"}, {"--temperature", 1041, false, "100"}},
+        {"T&hermistors", "thermistor", "beta", IDC_THERMISTOR_BETA_BUTTON,
+         {{"--r25", IDC_THERMISTOR_R25, false, "10000"}, {"--resistance", IDC_THERMISTOR_RESISTANCE, false, "1000"}, {"--temperature", IDC_THERMISTOR_TEMPERATURE, false, "100"}},
          {ThermistorBeta}},
-        {"T&hermistors", "thermistor", "temperature", 1035, {{"--r25", 1043, false, "1e4"}}, {}},
+        {"T&hermistors", "thermistor", "temperature", IDC_THERMISTOR_TEMPERATURE_BUTTON, {{"--r25", IDC_THERMISTOR_R25, false, "1e4"}}, {}},
     };
+    // clang-format on
     return cases;
 }
 
@@ -398,19 +401,21 @@ struct SweepCase {
 
 TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
 {
+    // clang-format off
     const std::vector<SweepCase> cases = {
         // a point with the page's message among them
         {"&Resonance", {"resonance", "--inductance", "10", "--sweep", "capacitance=0:100:50", "--frequency-unit", "mHz"},
-         0, {{"--inductance", 1006, false, "10"}, {"--frequency-unit", 1005, true, "mHz"}},
-         {1004, 1006, 1008}, {2}},
+         0, {{"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}, {"--frequency-unit", IDC_RESONANCE_FREQUENCY_UNIT, true, "mHz"}},
+         {IDC_RESONANCE_FREQUENCY, IDC_RESONANCE_INDUCTANCE, IDC_RESONANCE_CAPACITANCE}, {2}},
         {"&Toroids", {"toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"},
-         1026, {}, {1029, 1032, 1034}, {0, 2}},
+         IDC_TOROID_INDUCTANCE_BUTTON, {}, {IDC_TOROID_TURNS, IDC_TOROID_INDUCTANCE, IDC_TOROID_AL}, {0, 2}},
         // texts with quotes, quoted in the CSV
         {"&Wavelength", {"wavelength", "--sweep", "frequency=3.5:7", "--steps", "2", "--length-unit", "feet/in"},
-         0, {{"--length-unit", 1020, true, "feet/in"}}, {1024, 1023, 1019, 1026, 1027}, {0}},
+         0, {{"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "feet/in"}}, {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_VELOCITY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL}, {0}},
         {"T&hermistors", {"thermistor", "--r25", "10000", "--beta", "3950", "--sweep", "temperature=-40:125:82.5"},
-         0, {{"--r25", 1043, false, "10000"}, {"--beta", 1038, false, "3950"}}, {1043, 1038, 1041, 1039}, {2}},
+         0, {{"--r25", IDC_THERMISTOR_R25, false, "10000"}, {"--beta", IDC_THERMISTOR_BETA, false, "3950"}}, {IDC_THERMISTOR_R25, IDC_THERMISTOR_BETA, IDC_THERMISTOR_TEMPERATURE, IDC_THERMISTOR_RESISTANCE}, {2}},
     };
+    // clang-format on
     Tessaly app;
     ASSERT_TRUE(app.Started());
     for (const SweepCase &c : cases) {
@@ -465,21 +470,22 @@ TEST(CliMatchesWindow, ThermistorStatesShowTheCorrectlyRoundedTexts)
     Checksum sum;
     for (int i = 0; i < WindowStates; i++) {
         ThermistorState state = RandomThermistorState(random);
-        const Shown &shown = state.button == 1035 ? ThermistorTemperature
-                             : state.button == 1036 ? ThermistorResistance
-                                                    : ThermistorBeta;
-        std::vector<std::string> arguments = {"thermistor", "--compute", shown.name, "--r25", state.r25,
-                                              "--temperature", state.temperature, "--resistance", state.resistance,
-                                              "--beta", state.beta};
+        const std::string computed = state.computed;
+        const Shown &shown = computed == "temperature"  ? ThermistorTemperature
+                             : computed == "resistance" ? ThermistorResistance
+                                                        : ThermistorBeta;
+        std::vector<std::string> arguments = {"thermistor",     "--compute",     shown.name,        "--r25",
+                                              state.r25,        "--temperature", state.temperature, "--resistance",
+                                              state.resistance, "--beta",        state.beta};
         std::string line;
         for (const std::string &argument : arguments)
             line += " " + argument;
         SCOPED_TRACE(line);
-        app.ClickRadio(state.button);
-        app.SetText(1043, state.r25);
-        app.SetText(1041, state.temperature);
-        app.SetText(1039, state.resistance);
-        app.SetText(1038, state.beta);
+        app.ClickRadio(FindQuantity(ThermistorDescription, state.computed)->button);
+        app.SetText(IDC_THERMISTOR_R25, state.r25);
+        app.SetText(IDC_THERMISTOR_TEMPERATURE, state.temperature);
+        app.SetText(IDC_THERMISTOR_RESISTANCE, state.resistance);
+        app.SetText(IDC_THERMISTOR_BETA, state.beta);
         app.PressOK();
         std::string window = app.Text(shown.field);
         Outcome outcome = RunCalc(arguments);

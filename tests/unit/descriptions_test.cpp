@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 
@@ -65,7 +64,8 @@ TEST_P(DescriptionTest, NamesFieldsAndButtonsAreDistinct)
 INSTANTIATE_TEST_SUITE_P(Pages, DescriptionTest, ::testing::Range(1, static_cast<int>(PageCount)),
                          [](const ::testing::TestParamInfo<int> &info) {
                              std::string name = PageDescriptions[info.param]->name;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             for (char &c : name)
+                                 c = c == '-' ? '_' : c;
                              return name;
                          });
 
