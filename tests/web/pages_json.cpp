@@ -84,9 +84,10 @@ std::string StateJson(const PageDescription &page, Random &random)
     std::vector<std::string> texts(page.quantityCount);
     if (std::string(page.name) == "thermistor") {
         ThermistorState typed = RandomThermistorState(random);
-        button = typed.button;
         for (int q = 0; q < page.quantityCount; q++) {
             std::string name = page.quantities[q].name;
+            if (name == typed.computed)
+                button = page.quantities[q].button;
             texts[q] = name == "r25"           ? typed.r25
                        : name == "temperature" ? typed.temperature
                        : name == "resistance"  ? typed.resistance
