@@ -138,151 +138,31 @@ TEST(CliUnderWine, LostOutputIsAnError)
 // One option given to both: a field's text, or a unit by its list text.
 struct Setting {
     const char *option;
-    int control;
-    bool unit;
     const char *value;
 };
 
-// A field the page writes, as tessaly-calc names and prints it.
-struct Shown {
-    const char *name;
-    int field;
-    int unitControl;  // 0 for a field without units
-};
+// A field the page writes, as tessaly-calc names and prints it: its quantity.
+using Shown = QuantityDescription;
 
 struct Case {
-    const char *tab;
-    const char *command;
+    const PageDescription *page;
     const char *compute;  // nullptr: the page's default
-    int radio;
     std::vector<Setting> settings;
     std::vector<Shown> shown;  // empty: an input error is expected
 };
 
-//                                  name               field  unit drop-down
-const Shown ResonanceFrequency =    {"frequency",       IDC_RESONANCE_FREQUENCY,  IDC_RESONANCE_FREQUENCY_UNIT};
-const Shown ResonanceInductance =   {"inductance",      IDC_RESONANCE_INDUCTANCE,  IDC_RESONANCE_INDUCTANCE_UNIT};
-const Shown ResonanceCapacitance =  {"capacitance",     IDC_RESONANCE_CAPACITANCE,  IDC_RESONANCE_CAPACITANCE_UNIT};
-const Shown ReactanceFrequency =    {"frequency",       IDC_REACTANCE_FREQUENCY,  IDC_REACTANCE_FREQUENCY_UNIT};
-const Shown ReactanceCapacitance =  {"capacitance",     IDC_REACTANCE_COMPONENT,  IDC_REACTANCE_COMPONENT_UNIT};
-const Shown ReactanceInductance =   {"inductance",      IDC_REACTANCE_COMPONENT,  IDC_REACTANCE_COMPONENT_UNIT};
-const Shown Reactance =             {"reactance",       IDC_REACTANCE_REACTANCE,  IDC_REACTANCE_REACTANCE_UNIT};
-const Shown WaveFrequency =         {"frequency",       IDC_WAVELENGTH_FREQUENCY,  IDC_WAVELENGTH_FREQUENCY_UNIT};
-const Shown VelocityFactor =        {"velocity-factor", IDC_WAVELENGTH_VELOCITY,  0};
-const Shown QuarterWave =           {"quarter-wave",    IDC_WAVELENGTH_QUARTER,  IDC_WAVELENGTH_LENGTH_UNIT};
-const Shown HalfWave =              {"half-wave",       IDC_WAVELENGTH_HALF,  IDC_WAVELENGTH_LENGTH_UNIT};
-const Shown FullWave =              {"full-wave",       IDC_WAVELENGTH_FULL,  IDC_WAVELENGTH_LENGTH_UNIT};
-const Shown CoilTurns =             {"turns",           IDC_INDUCTOR_TURNS,  0};
-const Shown CoilLength =            {"length",          IDC_INDUCTOR_LENGTH,  IDC_INDUCTOR_LENGTH_UNIT};
-const Shown CoilInductance =        {"inductance",      IDC_INDUCTOR_INDUCTANCE,  IDC_INDUCTOR_INDUCTANCE_UNIT};
-const Shown ToroidTurns =           {"turns",           IDC_TOROID_TURNS,  0};
-const Shown ToroidInductance =      {"inductance",      IDC_TOROID_INDUCTANCE,  IDC_TOROID_INDUCTANCE_UNIT};
-const Shown ToroidAl =              {"al",              IDC_TOROID_AL,  0};
-const Shown ThermistorResistance =  {"resistance",      IDC_THERMISTOR_RESISTANCE,  0};
-const Shown ThermistorTemperature = {"temperature",     IDC_THERMISTOR_TEMPERATURE,  0};
-const Shown ThermistorBeta =        {"beta",            IDC_THERMISTOR_BETA,  0};
-
-// Each case: the tab and the command, the --compute choice and its button
-// (none: the default), the options with the controls they set (a field's
-// text, or a unit by its text), and the fields compared (none: an input error).
-const std::vector<Case> &Cases()
+const char *TabOf(const PageDescription &page)
 {
-    static const std::vector<Case> cases = {
-        {"&Resonance", "resonance", nullptr, 0,
-         {{"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}, {"--capacitance", IDC_RESONANCE_CAPACITANCE, false, "100"}},
-         {ResonanceFrequency}},
-        {"&Resonance", "resonance", nullptr, 0,
-         {{"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}, {"--capacitance", IDC_RESONANCE_CAPACITANCE, false, "100"}, {"--frequency-unit", IDC_RESONANCE_FREQUENCY_UNIT, true, "Hz"}},
-         {ResonanceFrequency}},
-        {"&Resonance", "resonance", "inductance", IDC_RESONANCE_INDUCTANCE_BUTTON,
-         {{"--frequency", IDC_RESONANCE_FREQUENCY, false, "7abc"}, {"--frequency-unit", IDC_RESONANCE_FREQUENCY_UNIT, true, "mHz"}, {"--capacitance", IDC_RESONANCE_CAPACITANCE, false, "100"},
-          {"--inductance-unit", IDC_RESONANCE_INDUCTANCE_UNIT, true, "mh"}},
-         {ResonanceInductance}},
-        {"&Resonance", "resonance", "capacitance", IDC_RESONANCE_CAPACITANCE_BUTTON,
-         {{"--frequency", IDC_RESONANCE_FREQUENCY, false, "7"}, {"--frequency-unit", IDC_RESONANCE_FREQUENCY_UNIT, true, "mHz"}, {"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"},
-          {"--capacitance-unit", IDC_RESONANCE_CAPACITANCE_UNIT, true, "uf"}},
-         {ResonanceCapacitance}},
-        {"&Resonance", "resonance", nullptr, 0, {{"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}}, {}},
-        {"&Resonance", "resonance", "capacitance", IDC_RESONANCE_CAPACITANCE_BUTTON,
-         {{"--frequency", IDC_RESONANCE_FREQUENCY, false, "x"}, {"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}}, {}},
-        {"&Capacitive Reactance", "capacitive-reactance", nullptr, 0,
-         {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}, {"--capacitance", IDC_REACTANCE_COMPONENT, false, "100"}, {"--capacitance-unit", IDC_REACTANCE_COMPONENT_UNIT, true, "pf"},
-          {"--reactance-unit", IDC_REACTANCE_REACTANCE_UNIT, true, "kOhms"}},
-         {Reactance}},
-        {"&Capacitive Reactance", "capacitive-reactance", "frequency", IDC_REACTANCE_FREQUENCY_BUTTON,
-         {{"--capacitance", IDC_REACTANCE_COMPONENT, false, "100"}, {"--capacitance-unit", IDC_REACTANCE_COMPONENT_UNIT, true, "pf"}, {"--reactance", IDC_REACTANCE_REACTANCE, false, "50"},
-          {"--frequency-unit", IDC_REACTANCE_FREQUENCY_UNIT, true, "Hz"}},
-         {ReactanceFrequency}},
-        {"&Capacitive Reactance", "capacitive-reactance", "capacitance", IDC_REACTANCE_COMPONENT_BUTTON,
-         {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}, {"--reactance", IDC_REACTANCE_REACTANCE, false, "50"}, {"--capacitance-unit", IDC_REACTANCE_COMPONENT_UNIT, true, "pf"}},
-         {ReactanceCapacitance}},
-        {"&Capacitive Reactance", "capacitive-reactance", nullptr, 0, {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}}, {}},
-        {"&Inductive Reactance", "inductive-reactance", nullptr, 0,
-         {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}, {"--inductance", IDC_REACTANCE_COMPONENT, false, "10"}, {"--inductance-unit", IDC_REACTANCE_COMPONENT_UNIT, true, "uh"}},
-         {Reactance}},
-        {"&Inductive Reactance", "inductive-reactance", "inductance", IDC_REACTANCE_COMPONENT_BUTTON,
-         {{"--frequency", IDC_REACTANCE_FREQUENCY, false, "7"}, {"--reactance", IDC_REACTANCE_REACTANCE, false, "500"}},
-         {ReactanceInductance}},
-        {"&Inductive Reactance", "inductive-reactance", "frequency", IDC_REACTANCE_FREQUENCY_BUTTON,
-         {{"--inductance", IDC_REACTANCE_COMPONENT, false, "10"}, {"--reactance", IDC_REACTANCE_REACTANCE, false, "0"}}, {}},
-        {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--frequency", IDC_WAVELENGTH_FREQUENCY, false, "7"}, {"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "feet/in"}},
-         {QuarterWave, HalfWave, FullWave}},
-        {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--frequency", IDC_WAVELENGTH_FREQUENCY, false, "3500"}, {"--frequency-unit", IDC_WAVELENGTH_FREQUENCY_UNIT, true, "kHz"}, {"--velocity-factor", IDC_WAVELENGTH_VELOCITY, false, ""},
-          {"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "cm"}},
-         {VelocityFactor, QuarterWave, HalfWave, FullWave}},
-        {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--full-wave", IDC_WAVELENGTH_FULL, false, "140' 6.86\""}, {"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "feet/in"}},
-         {WaveFrequency}},
-        {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--half-wave", IDC_WAVELENGTH_HALF, false, "1"}, {"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "inches"}, {"--frequency-unit", IDC_WAVELENGTH_FREQUENCY_UNIT, true, "kHz"}},
-         {WaveFrequency}},
-        {"&Wavelength", "wavelength", nullptr, 0, {{"--quarter-wave", IDC_WAVELENGTH_QUARTER, false, " "}}, {}},
-        {"In&ductors (Air)", "air-inductor", nullptr, 0,
-         {{"--turns", IDC_INDUCTOR_TURNS, false, "100"}, {"--diameter", IDC_INDUCTOR_DIAMETER, false, "2"}, {"--diameter-unit", IDC_INDUCTOR_DIAMETER_UNIT, true, "inches"},
-          {"--length", IDC_INDUCTOR_LENGTH, false, "1"}, {"--length-unit", IDC_INDUCTOR_LENGTH_UNIT, true, "inches"}},
-         {CoilInductance}},
-        {"In&ductors (Air)", "air-inductor", "turns", IDC_INDUCTOR_TURNS_BUTTON,
-         {{"--inductance", IDC_INDUCTOR_INDUCTANCE, false, "0.01"}, {"--inductance-unit", IDC_INDUCTOR_INDUCTANCE_UNIT, true, "mh"}, {"--diameter", IDC_INDUCTOR_DIAMETER, false, "2.54"},
-          {"--length", IDC_INDUCTOR_LENGTH, false, "5.08"}},
-         {CoilTurns}},
-        {"In&ductors (Air)", "air-inductor", "length", IDC_INDUCTOR_LENGTH_BUTTON,
-         {{"--turns", IDC_INDUCTOR_TURNS, false, "100"}, {"--inductance", IDC_INDUCTOR_INDUCTANCE, false, "526.315796"}, {"--diameter", IDC_INDUCTOR_DIAMETER, false, "50.8"},
-          {"--diameter-unit", IDC_INDUCTOR_DIAMETER_UNIT, true, "mm"}, {"--length-unit", IDC_INDUCTOR_LENGTH_UNIT, true, "cm"}},
-         {CoilLength}},
-        {"In&ductors (Air)", "air-inductor", "length", IDC_INDUCTOR_LENGTH_BUTTON,
-         {{"--turns", IDC_INDUCTOR_TURNS, false, "100"}, {"--inductance", IDC_INDUCTOR_INDUCTANCE, false, "526"}, {"--diameter", IDC_INDUCTOR_DIAMETER, false, ""}}, {}},
-        {"&Toroids", "toroid", nullptr, 0,
-         {{"--inductance", IDC_TOROID_INDUCTANCE, false, "110"}, {"--al", IDC_TOROID_AL, false, "1.1"}},
-         {ToroidTurns}},
-        {"&Toroids", "toroid", "inductance", IDC_TOROID_INDUCTANCE_BUTTON,
-         {{"--turns", IDC_TOROID_TURNS, false, "1000"}, {"--al", IDC_TOROID_AL, false, "1.1"}, {"--inductance-unit", IDC_TOROID_INDUCTANCE_UNIT, true, "mh"}},
-         {ToroidInductance}},
-        {"&Toroids", "toroid", "al", IDC_TOROID_AL_BUTTON,
-         {{"--turns", IDC_TOROID_TURNS, false, "0"}, {"--inductance", IDC_TOROID_INDUCTANCE, false, "1.96"}},
-         {ToroidAl}},
-        {"&Toroids", "toroid", "al", IDC_TOROID_AL_BUTTON, {{"--turns", IDC_TOROID_TURNS, false, "abc"}}, {}},
-        {"T&hermistors", "thermistor", nullptr, 0,
-         {{"--r25", IDC_THERMISTOR_R25, false, "10000"}, {"--beta", IDC_THERMISTOR_BETA, false, "3950"}, {"--temperature", IDC_THERMISTOR_TEMPERATURE, false, "-40"}},
-         {ThermistorResistance}},
-        // large resistances, whose last digits show the rounding of e^x
-        {"T&hermistors", "thermistor", nullptr, 0,
-         {{"--r25", IDC_THERMISTOR_R25, false, "3.03869e+07"}, {"--beta", IDC_THERMISTOR_BETA, false, "7518.42"}, {"--temperature", IDC_THERMISTOR_TEMPERATURE, false, "-29.789"}},
-         {ThermistorResistance}},
-        {"T&hermistors", "thermistor", nullptr, 0,
-         {{"--r25", IDC_THERMISTOR_R25, false, "2.39006e+11"}, {"--beta", IDC_THERMISTOR_BETA, false, "224.86"}, {"--temperature", IDC_THERMISTOR_TEMPERATURE, false, "34.394"}},
-         {ThermistorResistance}},
-        {"T&hermistors", "thermistor", "temperature", IDC_THERMISTOR_TEMPERATURE_BUTTON,
-         {{"--r25", IDC_THERMISTOR_R25, false, "10000"}, {"--resistance", IDC_THERMISTOR_RESISTANCE, false, "1000"}, {"--beta", IDC_THERMISTOR_BETA, false, "3950"}},
-         {ThermistorTemperature}},
-        {"T&hermistors", "thermistor", "beta", IDC_THERMISTOR_BETA_BUTTON,
-         {{"--r25", IDC_THERMISTOR_R25, false, "10000"}, {"--resistance", IDC_THERMISTOR_RESISTANCE, false, "1000"}, {"--temperature", IDC_THERMISTOR_TEMPERATURE, false, "100"}},
-         {ThermistorBeta}},
-        {"T&hermistors", "thermistor", "temperature", IDC_THERMISTOR_TEMPERATURE_BUTTON, {{"--r25", IDC_THERMISTOR_R25, false, "1e4"}}, {}},
-    };
-    // clang-format on
-    return cases;
+    for (int number = 0; number < PageCount; number++)
+        if (PageDescriptions[number] == &page)
+            return PageTable[number].label;
+    return "";
+}
+
+// The "Computing" button of the quantity a --compute names; 0 for the default.
+int ButtonOf(const PageDescription &page, const char *compute)
+{
+    return compute ? FindQuantity(page, compute)->button : 0;
 }
 
 int UnitIndex(Tessaly &app, int control, const std::string &text)
@@ -294,12 +174,159 @@ int UnitIndex(Tessaly &app, int control, const std::string &text)
     return -1;
 }
 
+// On a fresh page of the window, what the settings say: "--NAME" types into
+// the quantity's field, "--NAME-unit" chooses in the drop-down of that name.
+void Apply(Tessaly &app, const PageDescription &page, const std::vector<Setting> &settings)
+{
+    for (const Setting &setting : settings) {
+        std::string name = setting.option + 2;
+        if (const QuantityDescription *quantity = FindQuantity(page, name.c_str())) {
+            app.SetText(quantity->field, setting.value);
+            continue;
+        }
+        int control = 0;
+        for (int i = 0; i < page.quantityCount; i++)
+            if (page.quantities[i].unitName && name == std::string(page.quantities[i].unitName) + "-unit")
+                control = page.quantities[i].unitControl;
+        ASSERT_NE(control, 0) << setting.option;
+        int index = UnitIndex(app, control, setting.value);
+        ASSERT_GE(index, 0) << setting.value;
+        app.ChooseUnit(control, index);
+    }
+}
+
+// The frequency and reactance are alike on both reactance pages.
+const Shown ResonanceFrequency = *FindQuantity(ResonanceDescription, "frequency");
+const Shown ResonanceInductance = *FindQuantity(ResonanceDescription, "inductance");
+const Shown ResonanceCapacitance = *FindQuantity(ResonanceDescription, "capacitance");
+const Shown ReactanceFrequency = *FindQuantity(CapacitiveReactanceDescription, "frequency");
+const Shown ReactanceCapacitance = *FindQuantity(CapacitiveReactanceDescription, "capacitance");
+const Shown ReactanceInductance = *FindQuantity(InductiveReactanceDescription, "inductance");
+const Shown Reactance = *FindQuantity(CapacitiveReactanceDescription, "reactance");
+const Shown WaveFrequency = *FindQuantity(WavelengthDescription, "frequency");
+const Shown VelocityFactor = *FindQuantity(WavelengthDescription, "velocity-factor");
+const Shown QuarterWave = *FindQuantity(WavelengthDescription, "quarter-wave");
+const Shown HalfWave = *FindQuantity(WavelengthDescription, "half-wave");
+const Shown FullWave = *FindQuantity(WavelengthDescription, "full-wave");
+const Shown CoilTurns = *FindQuantity(AirInductorDescription, "turns");
+const Shown CoilLength = *FindQuantity(AirInductorDescription, "length");
+const Shown CoilInductance = *FindQuantity(AirInductorDescription, "inductance");
+const Shown ToroidTurns = *FindQuantity(ToroidDescription, "turns");
+const Shown ToroidInductance = *FindQuantity(ToroidDescription, "inductance");
+const Shown ToroidAl = *FindQuantity(ToroidDescription, "al");
+const Shown ThermistorResistance = *FindQuantity(ThermistorDescription, "resistance");
+const Shown ThermistorTemperature = *FindQuantity(ThermistorDescription, "temperature");
+const Shown ThermistorBeta = *FindQuantity(ThermistorDescription, "beta");
+
+// Each case: the tab and the command, the --compute choice and its button
+// (none: the default), the options with the controls they set (a field's
+// text, or a unit by its text), and the fields compared (none: an input error).
+const std::vector<Case> &Cases()
+{
+    static const std::vector<Case> cases = {
+        {&ResonanceDescription, nullptr,
+         {{"--inductance", "10"}, {"--capacitance", "100"}},
+         {ResonanceFrequency}},
+        {&ResonanceDescription, nullptr,
+         {{"--inductance", "10"}, {"--capacitance", "100"}, {"--frequency-unit", "Hz"}},
+         {ResonanceFrequency}},
+        {&ResonanceDescription, "inductance",
+         {{"--frequency", "7abc"}, {"--frequency-unit", "mHz"}, {"--capacitance", "100"},
+          {"--inductance-unit", "mh"}},
+         {ResonanceInductance}},
+        {&ResonanceDescription, "capacitance",
+         {{"--frequency", "7"}, {"--frequency-unit", "mHz"}, {"--inductance", "10"},
+          {"--capacitance-unit", "uf"}},
+         {ResonanceCapacitance}},
+        {&ResonanceDescription, nullptr, {{"--inductance", "10"}}, {}},
+        {&ResonanceDescription, "capacitance",
+         {{"--frequency", "x"}, {"--inductance", "10"}}, {}},
+        {&CapacitiveReactanceDescription, nullptr,
+         {{"--frequency", "7"}, {"--capacitance", "100"}, {"--capacitance-unit", "pf"},
+          {"--reactance-unit", "kOhms"}},
+         {Reactance}},
+        {&CapacitiveReactanceDescription, "frequency",
+         {{"--capacitance", "100"}, {"--capacitance-unit", "pf"}, {"--reactance", "50"},
+          {"--frequency-unit", "Hz"}},
+         {ReactanceFrequency}},
+        {&CapacitiveReactanceDescription, "capacitance",
+         {{"--frequency", "7"}, {"--reactance", "50"}, {"--capacitance-unit", "pf"}},
+         {ReactanceCapacitance}},
+        {&CapacitiveReactanceDescription, nullptr, {{"--frequency", "7"}}, {}},
+        {&InductiveReactanceDescription, nullptr,
+         {{"--frequency", "7"}, {"--inductance", "10"}, {"--inductance-unit", "uh"}},
+         {Reactance}},
+        {&InductiveReactanceDescription, "inductance",
+         {{"--frequency", "7"}, {"--reactance", "500"}},
+         {ReactanceInductance}},
+        {&InductiveReactanceDescription, "frequency",
+         {{"--inductance", "10"}, {"--reactance", "0"}}, {}},
+        {&WavelengthDescription, nullptr,
+         {{"--frequency", "7"}, {"--length-unit", "feet/in"}},
+         {QuarterWave, HalfWave, FullWave}},
+        {&WavelengthDescription, nullptr,
+         {{"--frequency", "3500"}, {"--frequency-unit", "kHz"}, {"--velocity-factor", ""},
+          {"--length-unit", "cm"}},
+         {VelocityFactor, QuarterWave, HalfWave, FullWave}},
+        {&WavelengthDescription, nullptr,
+         {{"--full-wave", "140' 6.86\""}, {"--length-unit", "feet/in"}},
+         {WaveFrequency}},
+        {&WavelengthDescription, nullptr,
+         {{"--half-wave", "1"}, {"--length-unit", "inches"}, {"--frequency-unit", "kHz"}},
+         {WaveFrequency}},
+        {&WavelengthDescription, nullptr, {{"--quarter-wave", " "}}, {}},
+        {&AirInductorDescription, nullptr,
+         {{"--turns", "100"}, {"--diameter", "2"}, {"--diameter-unit", "inches"},
+          {"--length", "1"}, {"--length-unit", "inches"}},
+         {CoilInductance}},
+        {&AirInductorDescription, "turns",
+         {{"--inductance", "0.01"}, {"--inductance-unit", "mh"}, {"--diameter", "2.54"},
+          {"--length", "5.08"}},
+         {CoilTurns}},
+        {&AirInductorDescription, "length",
+         {{"--turns", "100"}, {"--inductance", "526.315796"}, {"--diameter", "50.8"},
+          {"--diameter-unit", "mm"}, {"--length-unit", "cm"}},
+         {CoilLength}},
+        {&AirInductorDescription, "length",
+         {{"--turns", "100"}, {"--inductance", "526"}, {"--diameter", ""}}, {}},
+        {&ToroidDescription, nullptr,
+         {{"--inductance", "110"}, {"--al", "1.1"}},
+         {ToroidTurns}},
+        {&ToroidDescription, "inductance",
+         {{"--turns", "1000"}, {"--al", "1.1"}, {"--inductance-unit", "mh"}},
+         {ToroidInductance}},
+        {&ToroidDescription, "al",
+         {{"--turns", "0"}, {"--inductance", "1.96"}},
+         {ToroidAl}},
+        {&ToroidDescription, "al", {{"--turns", "abc"}}, {}},
+        {&ThermistorDescription, nullptr,
+         {{"--r25", "10000"}, {"--beta", "3950"}, {"--temperature", "-40"}},
+         {ThermistorResistance}},
+        // large resistances, whose last digits show the rounding of e^x
+        {&ThermistorDescription, nullptr,
+         {{"--r25", "3.03869e+07"}, {"--beta", "7518.42"}, {"--temperature", "-29.789"}},
+         {ThermistorResistance}},
+        {&ThermistorDescription, nullptr,
+         {{"--r25", "2.39006e+11"}, {"--beta", "224.86"}, {"--temperature", "34.394"}},
+         {ThermistorResistance}},
+        {&ThermistorDescription, "temperature",
+         {{"--r25", "10000"}, {"--resistance", "1000"}, {"--beta", "3950"}},
+         {ThermistorTemperature}},
+        {&ThermistorDescription, "beta",
+         {{"--r25", "10000"}, {"--resistance", "1000"}, {"--temperature", "100"}},
+         {ThermistorBeta}},
+        {&ThermistorDescription, "temperature", {{"--r25", "1e4"}}, {}},
+    };
+    // clang-format on
+    return cases;
+}
+
 TEST(CliMatchesWindow, SameInputsShowTheSameTexts)
 {
     Tessaly app;
     ASSERT_TRUE(app.Started());
     for (const Case &c : Cases()) {
-        std::vector<std::string> arguments = {c.command};
+        std::vector<std::string> arguments = {c.page->name};
         if (c.compute) {
             arguments.push_back("--compute");
             arguments.push_back(c.compute);
@@ -314,19 +341,11 @@ TEST(CliMatchesWindow, SameInputsShowTheSameTexts)
         SCOPED_TRACE(line);
 
         // a fresh page, with the defaults tessaly-calc starts from
-        app.SelectTab("&About Tessaly");
-        app.SelectTab(c.tab);
-        if (c.radio)
-            app.ClickRadio(c.radio);
-        for (const Setting &setting : c.settings) {
-            if (setting.unit) {
-                int index = UnitIndex(app, setting.control, setting.value);
-                ASSERT_GE(index, 0) << setting.value;
-                app.ChooseUnit(setting.control, index);
-            } else {
-                app.SetText(setting.control, setting.value);
-            }
-        }
+        app.SelectTab(PageTable[AboutPageNumber].label);
+        app.SelectTab(TabOf(*c.page));
+        if (int button = ButtonOf(*c.page, c.compute))
+            app.ClickRadio(button);
+        Apply(app, *c.page, c.settings);
         app.PressOK();
 
         Outcome outcome = RunCalc(arguments);
@@ -387,15 +406,13 @@ std::vector<std::vector<std::string>> CsvRecords(const std::string &text)
     return records;
 }
 
-// A sweep: the command line, and for the window the button, the settings
-// and the field of each column of the CSV (the page's quantities in order),
-// with the swept columns typed from the row as the sweep typed them.
+// A sweep: the command line, and for the window the settings, with the
+// swept columns typed from the row as the sweep typed them. The columns of
+// the CSV are the page's quantities in order.
 struct SweepCase {
-    const char *tab;
+    const PageDescription *page;
     std::vector<std::string> arguments;
-    int radio;
     std::vector<Setting> settings;
-    std::vector<int> columns;
     std::vector<size_t> swept;
 };
 
@@ -404,16 +421,15 @@ TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
     // clang-format off
     const std::vector<SweepCase> cases = {
         // a point with the page's message among them
-        {"&Resonance", {"resonance", "--inductance", "10", "--sweep", "capacitance=0:100:50", "--frequency-unit", "mHz"},
-         0, {{"--inductance", IDC_RESONANCE_INDUCTANCE, false, "10"}, {"--frequency-unit", IDC_RESONANCE_FREQUENCY_UNIT, true, "mHz"}},
-         {IDC_RESONANCE_FREQUENCY, IDC_RESONANCE_INDUCTANCE, IDC_RESONANCE_CAPACITANCE}, {2}},
-        {"&Toroids", {"toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"},
-         IDC_TOROID_INDUCTANCE_BUTTON, {}, {IDC_TOROID_TURNS, IDC_TOROID_INDUCTANCE, IDC_TOROID_AL}, {0, 2}},
+        {&ResonanceDescription, {"resonance", "--inductance", "10", "--sweep", "capacitance=0:100:50", "--frequency-unit", "mHz"},
+         {{"--inductance", "10"}, {"--frequency-unit", "mHz"}}, {2}},
+        {&ToroidDescription, {"toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"},
+         {}, {0, 2}},
         // texts with quotes, quoted in the CSV
-        {"&Wavelength", {"wavelength", "--sweep", "frequency=3.5:7", "--steps", "2", "--length-unit", "feet/in"},
-         0, {{"--length-unit", IDC_WAVELENGTH_LENGTH_UNIT, true, "feet/in"}}, {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_VELOCITY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL}, {0}},
-        {"T&hermistors", {"thermistor", "--r25", "10000", "--beta", "3950", "--sweep", "temperature=-40:125:82.5"},
-         0, {{"--r25", IDC_THERMISTOR_R25, false, "10000"}, {"--beta", IDC_THERMISTOR_BETA, false, "3950"}}, {IDC_THERMISTOR_R25, IDC_THERMISTOR_BETA, IDC_THERMISTOR_TEMPERATURE, IDC_THERMISTOR_RESISTANCE}, {2}},
+        {&WavelengthDescription, {"wavelength", "--sweep", "frequency=3.5:7", "--steps", "2", "--length-unit", "feet/in"},
+         {{"--length-unit", "feet/in"}}, {0}},
+        {&ThermistorDescription, {"thermistor", "--r25", "10000", "--beta", "3950", "--sweep", "temperature=-40:125:82.5"},
+         {{"--r25", "10000"}, {"--beta", "3950"}}, {2}},
     };
     // clang-format on
     Tessaly app;
@@ -428,21 +444,21 @@ TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
         Outcome outcome = RunCalc(arguments);
         std::vector<std::vector<std::string>> records = CsvRecords(outcome.out);
         ASSERT_GE(records.size(), 2u) << outcome.err;
+        size_t columns = static_cast<size_t>(c.page->quantityCount);
+        const char *compute = nullptr;
+        for (size_t i = 0; i + 1 < c.arguments.size(); i++)
+            if (c.arguments[i] == "--compute")
+                compute = c.arguments[i + 1].c_str();
         for (size_t r = 1; r < records.size(); r++) {
             const std::vector<std::string> &row = records[r];
-            ASSERT_EQ(row.size(), c.columns.size() + 1);
-            app.SelectTab("&About Tessaly");
-            app.SelectTab(c.tab);
-            if (c.radio)
-                app.ClickRadio(c.radio);
-            for (const Setting &setting : c.settings) {
-                if (setting.unit)
-                    app.ChooseUnit(setting.control, UnitIndex(app, setting.control, setting.value));
-                else
-                    app.SetText(setting.control, setting.value);
-            }
+            ASSERT_EQ(row.size(), columns + 1);
+            app.SelectTab(PageTable[AboutPageNumber].label);
+            app.SelectTab(TabOf(*c.page));
+            if (int button = ButtonOf(*c.page, compute))
+                app.ClickRadio(button);
+            Apply(app, *c.page, c.settings);
             for (size_t column : c.swept)
-                app.SetText(c.columns[column], row[column]);
+                app.SetText(c.page->quantities[column].field, row[column]);
             app.PressOK();
             ErrorBox box;
             if (app.FindErrorBox(box)) {
@@ -451,8 +467,8 @@ TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
                 continue;
             }
             EXPECT_EQ(row.back(), "");
-            for (size_t column = 0; column < c.columns.size(); column++)
-                EXPECT_EQ(row[column], app.Text(c.columns[column])) << "column " << records[0][column];
+            for (size_t column = 0; column < columns; column++)
+                EXPECT_EQ(row[column], app.Text(c.page->quantities[column].field)) << "column " << records[0][column];
         }
     }
 }
@@ -465,7 +481,7 @@ TEST(CliMatchesWindow, ThermistorStatesShowTheCorrectlyRoundedTexts)
     using namespace exp_log_cases;
     Tessaly app;
     ASSERT_TRUE(app.Started());
-    app.SelectTab("T&hermistors");
+    app.SelectTab(TabOf(ThermistorDescription));
     Random random = {ThermistorSeed};
     Checksum sum;
     for (int i = 0; i < WindowStates; i++) {
@@ -482,10 +498,10 @@ TEST(CliMatchesWindow, ThermistorStatesShowTheCorrectlyRoundedTexts)
             line += " " + argument;
         SCOPED_TRACE(line);
         app.ClickRadio(FindQuantity(ThermistorDescription, state.computed)->button);
-        app.SetText(IDC_THERMISTOR_R25, state.r25);
-        app.SetText(IDC_THERMISTOR_TEMPERATURE, state.temperature);
-        app.SetText(IDC_THERMISTOR_RESISTANCE, state.resistance);
-        app.SetText(IDC_THERMISTOR_BETA, state.beta);
+        app.SetText(FindQuantity(ThermistorDescription, "r25")->field, state.r25);
+        app.SetText(ThermistorTemperature.field, state.temperature);
+        app.SetText(ThermistorResistance.field, state.resistance);
+        app.SetText(ThermistorBeta.field, state.beta);
         app.PressOK();
         std::string window = app.Text(shown.field);
         Outcome outcome = RunCalc(arguments);
