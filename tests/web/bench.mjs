@@ -102,4 +102,4 @@ console.log(`| load to the first contentful paint, file:// | the page ${range(ro
 console.log(`| load to the calculators ready, file:// | the page ${range(rows.ready)} ms | its first paint ${range(rows.paint)} ms | ${ratios(rows.ready, rows.paint)} | ${runs} |`);
 console.log(`| one OK (Enter) on the Resonance page, key press to the written text | ${range(rows.okText, 2)} ms | typing one digit, to the text ${range(rows.typeText, 2)} ms | ${ratios(rows.okText, rows.typeText)} | ${runs} |`);
 console.log(`| one OK (Enter) on the Resonance page, key press to the next frame | ${range(rows.okFrame)} ms | typing one digit, to the next frame ${range(rows.typeFrame)} ms | ${ratios(rows.okFrame, rows.typeFrame)} | ${runs} |`);
-console.log(`| the file, bytes and gzip -9 bytes | ${bytes.length} | ${gzipSync(bytes, { level: 9 }).length} | | |`);
+console.log(`| the file, bytes and zlib gzip level 9 bytes | ${bytes.length} | ${gzipSync(bytes, { level: 9 }).length} | | |`);
