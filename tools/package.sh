@@ -39,12 +39,20 @@ fi
 }
 cp "$work"/*.deb dist/
 
+# The browser page, one HTML file, from the native build.
+read -r -a testing <<<"$(testing_option build/native)"
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release "${testing[@]}" >/dev/null
+cmake --build build/native --target tessaly_web >/dev/null
+cp "build/native/web/tessaly-$version.html" dist/
+
 # Windows: the same two programs in a zip and in an installer, the texts
-# with Windows line ends so that Notepad shows them.
+# with Windows line ends so that Notepad shows them. The zip carries the
+# browser page too.
 build_win32 --target tessaly tessaly-calc >/dev/null
 files=$work/win32/tessaly-$version
 mkdir -p "$files"
 cp build/win32/tessaly.exe build/win32/tessaly-calc.exe "$files"/
+cp "dist/tessaly-$version.html" "$files"/
 sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' tools/README-windows.txt >"$files/README.txt"
 sed 's/$/\r/' LICENSE >"$files/LICENSE.txt"
 (cd "$work/win32" && zip -qrX "$OLDPWD/dist/tessaly-$version-win32.zip" "tessaly-$version")

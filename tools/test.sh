@@ -83,6 +83,8 @@ stage "launcher tests" bash tests/package/launcher_test.sh
 
 stage "native build" build_native
 stage --after "native build" "native tests" ctest --test-dir build/native --output-on-failure
+# The browser page in Debian's Chromium, against the native tessaly-calc.
+stage --after "native build" "browser tests" bash tests/web/run.sh
 
 # The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then a bounded run of each fuzz target.

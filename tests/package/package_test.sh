@@ -241,9 +241,11 @@ check home "Wine made menu entries in the home" home_untouched
 unzip -q "$zip" -d "$scratch/zip"
 zip_files() {
     [ "$(cd "$scratch/zip" && find . -type f | sort | tr '\n' ' ')" = \
-      "./tessaly-$version/LICENSE.txt ./tessaly-$version/README.txt ./tessaly-$version/tessaly-calc.exe ./tessaly-$version/tessaly.exe " ]
+      "./tessaly-$version/LICENSE.txt ./tessaly-$version/README.txt ./tessaly-$version/tessaly-$version.html ./tessaly-$version/tessaly-calc.exe ./tessaly-$version/tessaly.exe " ]
 }
-check zip-files "the zip does not hold the two programs, the README and the licence" zip_files
+check zip-files "the zip does not hold the two programs, the browser page, the README and the licence" zip_files
+check zip-page "the zip's browser page is not dist/tessaly-$version.html" \
+    cmp -s "$scratch/zip/tessaly-$version/tessaly-$version.html" "dist/tessaly-$version.html"
 # Written for a Windows user: Windows line ends, the version, tessaly-calc;
 # no Linux build steps and no pictures the zip does not hold.
 zip_readme() {

@@ -1,0 +1,104 @@
+// The page as one file for every device: axe-core finds no accessibility
+// violation on any page nor on the message, a 360-pixel screen needs no
+// horizontal scrolling, and from file:// with every other request blocked
+// the calculators work. The file itself stays within 64 KiB.
+import assert from 'node:assert/strict';
+import { statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { control, describedPages, launch, layout, message, openPage, pagePath, quantity, selectTab } from './harness.mjs';
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
+let browser;
+before(async () => { browser = await launch(); });
+after(() => browser?.close());
+
+async function violations(page) {
+    await page.addScriptTag({ path: axePath });
+    const result = await page.evaluate(() => window.axe.run(document));
+    return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+}
+
+test('axe-core finds no violation on any page, nor with the message up', async () => {
+    const page = await openPage(browser);
+    for (const tab of layout.tabs) {
+        await selectTab(page, tab.label);
+        assert.deepEqual(await violations(page), [], tab.label);
+    }
+    await selectTab(page, '&Resonance');
+    await page.locator('#page button.default').click();
+    assert.notEqual(await message(page), null);
+    assert.deepEqual(await violations(page), [], 'the message');
+    // every field and drop-down is named by its group's caption
+    const unnamed = await page.locator('#page input').evaluateAll((inputs) =>
+        inputs.filter((input) => !input.labels?.length && !input.getAttribute('aria-labelledby')).length);
+    assert.equal(unnamed, 0);
+});
+
+// The name as aria-labelledby gives it: the referenced texts, space-separated.
+function nameOf(element) {
+    const ids = (element.getAttribute('aria-labelledby') || '').split(' ').filter((id) => id);
+    return ids.map((id) => document.getElementById(id).textContent).join(' ');
+}
+
+test('each field and drop-down is named by the group box around it, each radio group by its caption', async () => {
+    const page = await openPage(browser);
+    for (const described of Object.values(pages)) {
+        await selectTab(page, described.label);
+        const controls = layout.dialogs[described.template].controls;
+        const inside = (c, g) => c.x >= g.x && c.y >= g.y && c.x + c.cx <= g.x + g.cx &&
+                                 c.y + (c.kind === 'dropdown' ? 12 : c.cy) <= g.y + g.cy;
+        for (const q of described.quantities) {
+            for (const id of [q.field, q.unitControl].filter((id) => id)) {
+                const at = controls.findIndex((c) => c.id === id && c.kind !== 'radio');
+                const group = controls.slice(0, at).reverse().find((c) => c.kind === 'group' && inside(controls[at], c));
+                assert.ok(group, `${described.command}: ${id} lies in no group box`);
+                // as the page shows it: a relabelled group by its new caption
+                const caption = (described.labels.find((label) => label.id === group.id) || group).text;
+                const name = await control(page, id).evaluate(nameOf);
+                assert.ok(name === caption || name.startsWith(`${caption} `), `${described.command} ${id}: "${name}"`);
+            }
+        }
+        const buttons = described.quantities.filter((q) => q.button);
+        if (buttons.length) {
+            const radios = page.getByRole('radiogroup', { name: 'Computing' });
+            assert.equal(await radios.getByRole('radio').count(), buttons.length, described.command);
+        }
+    }
+});
+
+test('on a 360-pixel-wide screen the window fits without horizontal scrolling and still computes', async () => {
+    const page = await openPage(browser, { width: 360, height: 640 });
+    for (const tab of layout.tabs) {
+        await selectTab(page, tab.label);
+        const { scrollWidth, clientWidth } = await page.evaluate(() => ({
+            scrollWidth: document.documentElement.scrollWidth, clientWidth: document.documentElement.clientWidth,
+        }));
+        assert.ok(scrollWidth <= clientWidth, `${tab.label}: ${scrollWidth} > ${clientWidth}`);
+    }
+    await selectTab(page, '&Toroids');
+    const toroid = pages.toroid;
+    await control(page, quantity(toroid, 'inductance').field).fill('110');
+    await control(page, quantity(toroid, 'al').field).fill('1.1');
+    await page.locator('#page button.default').click();
+    assert.equal(await control(page, quantity(toroid, 'turns').field).inputValue(), '999.999989');
+});
+
+test('opened from file:// with every other request blocked, it asks for nothing and works', async () => {
+    const page = await openPage(browser);
+    await selectTab(page, '&Resonance');
+    const resonance = pages.resonance;
+    await control(page, quantity(resonance, 'inductance').field).fill('10');
+    await control(page, quantity(resonance, 'capacitance').field).fill('100');
+    await page.locator('#page button.default').click();
+    assert.equal(await control(page, quantity(resonance, 'frequency').field).inputValue(), '5033.069824');
+    assert.deepEqual(page.blocked, []);
+    assert.deepEqual(page.errors, []);
+});
+
+test('the file is at most 64 KiB', () => {
+    const size = statSync(pagePath).size;
+    assert.ok(size <= 65536, `${pagePath}: ${size} bytes`);
+});

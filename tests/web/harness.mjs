@@ -1,0 +1,140 @@
+// What the browser tests and benchmarks share: where the built page is,
+// Debian's Chromium driven by playwright-core, the page opened from file://
+// with every other request blocked and counted, the pages as the calculators
+// describe them, and the page's controls by their template ids.
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const top = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const build = resolve(process.env.TESSALY_BUILD || join(top, 'build/native'));
+
+// The page the build made last, should an older version's be there too.
+function builtPage() {
+    const folder = join(build, 'web');
+    const found = existsSync(folder) ? readdirSync(folder).filter((name) => /^tessaly-.*\.html$/.test(name)) : [];
+    if (found.length === 0)
+        throw new Error(`no browser page in ${folder}: build it with cmake --build ${build}`);
+    const made = (name) => statSync(join(folder, name)).mtimeMs;
+    return join(folder, found.sort((a, b) => made(b) - made(a))[0]);
+}
+
+export const pagePath = process.env.TESSALY_WEB_PAGE || builtPage();
+export const layout = JSON.parse(readFileSync(join(dirname(pagePath), 'layout.json'), 'utf8'));
+
+// The calculator pages as the calculators describe them (by command name),
+// each with count random states.
+export function describedPages(count = 0) {
+    const folder = mkdtempSync(join(tmpdir(), 'tessaly-pages-'));
+    try {
+        const file = join(folder, 'pages.json');
+        execFileSync(join(build, 'tests/web/tessaly_web_pages'), [String(count), file]);
+        return JSON.parse(readFileSync(file, 'utf8'));
+    } finally {
+        rmSync(folder, { recursive: true });
+    }
+}
+
+// A page's quantity by its name: its field, unit drop-down, button, messages.
+export function quantity(described, name) {
+    const found = described.quantities.find((q) => q.name === name);
+    if (!found)
+        throw new Error(`${described.command} has no quantity ${name}`);
+    return found;
+}
+
+// Chromium from TESSALY_CHROMIUM, or the first chromium on PATH.
+function chromiumPath() {
+    if (process.env.TESSALY_CHROMIUM)
+        return process.env.TESSALY_CHROMIUM;
+    for (const folder of (process.env.PATH || '').split(':')) {
+        const candidate = join(folder, 'chromium');
+        if (folder && existsSync(candidate))
+            return candidate;
+    }
+    throw new Error('no chromium on PATH (apt-get install chromium), nor TESSALY_CHROMIUM');
+}
+
+// As root, Chromium runs only without its sandbox.
+export function launch() {
+    const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+    return chromium.launch({ executablePath: chromiumPath(), args });
+}
+
+// The page from its file, every other request aborted and kept in
+// `blocked`; the calculators are ready when it returns.
+export async function openPage(browser, { width = 800, height = 600, file = pagePath, ready = true } = {}) {
+    const context = await browser.newContext({ viewport: { width, height } });
+    const page = await context.newPage();
+    const url = pathToFileURL(file).href;
+    page.blocked = [];
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.route('**/*', (route) => {
+        if (route.request().url() === url)
+            return route.continue();
+        page.blocked.push(route.request().url());
+        return route.abort();
+    });
+    // when the calculators are ready, for the benchmarks
+    await page.addInitScript(() => {
+        new MutationObserver((changes, observer) => {
+            if (document.documentElement?.dataset.ready) {
+                window.readyAt = performance.now();
+                observer.disconnect();
+            }
+        }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+    });
+    await page.goto(url);
+    if (ready)
+        await page.waitForSelector('html[data-ready="true"]', { state: 'attached' });
+    return page;
+}
+
+// The label as the tab shows it, without its "&".
+export function plainLabel(label) {
+    return label.replace(/&(.)/g, '$1');
+}
+
+export function control(page, id) {
+    return page.locator(`#page [data-control-id="${id}"]`);
+}
+
+export async function selectTab(page, label) {
+    await page.getByRole('tab', { name: plainLabel(label), exact: true }).click();
+}
+
+export async function focusedId(page) {
+    return page.evaluate(() => {
+        const element = document.activeElement;
+        const owner = element && element.closest('[data-control-id]');
+        return owner ? Number(owner.dataset.controlId) : 0;
+    });
+}
+
+// The message dialog: its title and text while it is open, else null.
+export async function message(page) {
+    return page.evaluate(() => {
+        const dialog = document.getElementById('message');
+        return dialog.open
+            ? { title: document.getElementById('message-title').textContent,
+                text: document.getElementById('message-text').textContent }
+            : null;
+    });
+}
+
+export function tessalyCalc() {
+    return join(build, 'tessaly-calc');
+}
+
+// One batch run of tessaly-calc, one JSON result a line.
+export function runBatch(lines) {
+    const run = spawnSync(tessalyCalc(), ['batch', '--format', 'json'],
+                          { input: lines.join('\n') + '\n', maxBuffer: 1 << 28 });
+    if (run.error || run.status > 1)
+        throw new Error(`tessaly-calc batch: ${run.error || run.stderr}`);
+    return run.stdout.toString().trim().split('\n').map((line) => JSON.parse(line));
+}

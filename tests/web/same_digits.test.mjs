@@ -1,0 +1,80 @@
+// The page's calculators against tessaly-calc: random states of every page,
+// typed into the page in Chromium and given to `tessaly-calc batch`, show the
+// same texts: every field, every unit and every message.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { describedPages, launch, openPage, runBatch, selectTab } from './harness.mjs';
+
+const StatesPerPage = 1000;
+
+let browser, page, pages;
+before(async () => {
+    pages = describedPages(StatesPerPage);
+    browser = await launch();
+    page = await openPage(browser);
+});
+after(() => browser?.close());
+
+// Every state on the page, one after the other as a user would type them:
+// the texts of all fields and drop-downs after OK, and the message, if any.
+function runOnPage({ quantities, states }) {
+    const find = (id) => document.querySelector(`#page [data-control-id="${id}"]`);
+    const dialog = document.getElementById('message');
+    return states.map((state) => {
+        if (state.button)
+            find(state.button).querySelector('input').click();
+        for (const [id, text] of Object.entries(state.fields))
+            find(id).value = text;
+        for (const [id, index] of Object.entries(state.units)) {
+            const list = document.getElementById(find(id).getAttribute('aria-controls'));
+            list.children[index].dispatchEvent(new MouseEvent('mousedown', { bubbles: true }));
+        }
+        document.querySelector('#page button.default').click();
+        const shown = { texts: {}, units: {}, message: null };
+        for (const quantity of quantities) {
+            shown.texts[quantity.name] = find(quantity.field).value;
+            if (quantity.unitControl)
+                shown.units[quantity.name] = find(quantity.unitControl).value;
+        }
+        if (dialog.open) {
+            shown.message = document.getElementById('message-text').textContent;
+            dialog.close();
+        }
+        return shown;
+    });
+}
+
+// What the page must show after the state, from batch's JSON: the fields it
+// wrote, the others as typed, and its message; a state that ends silently
+// (a unit without selection) neither writes nor shows anything.
+function expectedOf(entry, state, result) {
+    const target = (/ --compute (\S+)/.exec(state.line) || [])[1];
+    const silent = (result.message || '').endsWith(' computed nothing');
+    const texts = {};
+    for (const { name, field } of entry.quantities) {
+        const typed = state.fields[field];
+        texts[name] = result.outputs[name] ?? result.inputs[name] ?? (name === target || silent ? typed : '');
+    }
+    return { texts, units: result.units, message: silent ? null : result.message ?? null };
+}
+
+test('random states of every page show the texts of tessaly-calc batch', async (t) => {
+    const lines = pages.flatMap((entry) => entry.states.map((state) => state.line));
+    const results = runBatch(lines);
+    assert.equal(results.length, lines.length);
+    let first = 0;
+    for (const entry of pages) {
+        const line = first;
+        first += entry.states.length;
+        await t.test(entry.command, async () => {
+            await selectTab(page, entry.label);
+            const shown = await page.evaluate(runOnPage, { quantities: entry.quantities, states: entry.states });
+            assert.equal(shown.length, StatesPerPage);
+            for (let i = 0; i < shown.length; i++) {
+                const expected = expectedOf(entry, entry.states[i], results[line + i]);
+                const got = { texts: shown[i].texts, units: shown[i].units, message: shown[i].message };
+                assert.deepEqual(got, expected, entry.states[i].line);
+            }
+        });
+    }
+});

@@ -1,0 +1,725 @@
+// Writes the browser page from the window's own resources: the DIALOG
+// templates of the preprocessed resource script give every control's kind,
+// id, caption, place, size and tab stop, the page table the tabs, and the
+// icon, the module, the script and the style sheet are inlined, so that the
+// page is one file that fetches nothing.
+//   make_page html RESOURCES ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
+//   make_page layout RESOURCES OUT.json     (the templates, for the tests)
+#include "calculators.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void Fail(const std::string &message)
+{
+    fprintf(stderr, "make_page: %s\n", message.c_str());
+    exit(1);
+}
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        Fail("cannot read " + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string &path, const std::string &text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file.flush())
+        Fail("cannot write " + path);
+}
+
+// The resource script after the preprocessor: strings, numbers, names and
+// punctuation. Adjacent strings join, as the resource compiler joins them.
+struct Token {
+    enum Kind { End, String, Number, Name, Punct } kind;
+    std::string text;
+    long number = 0;
+};
+
+class Lexer {
+public:
+    explicit Lexer(std::string text) : text_(std::move(text)) {}
+
+    Token Next()
+    {
+        Token token = Scan();
+        if (token.kind == Token::String) {
+            size_t mark;
+            Token more;
+            while ((mark = at_, more = Scan()).kind == Token::String)
+                token.text += more.text;
+            at_ = mark;
+        }
+        return token;
+    }
+
+    Token Peek()
+    {
+        size_t mark = at_;
+        Token token = Next();
+        at_ = mark;
+        return token;
+    }
+
+private:
+    Token Scan()
+    {
+        for (;;) {
+            while (at_ < text_.size() && isspace(static_cast<unsigned char>(text_[at_])))
+                at_++;
+            if (at_ < text_.size() && text_[at_] == '#') {  // line markers and pragmas
+                while (at_ < text_.size() && text_[at_] != '\n')
+                    at_++;
+                continue;
+            }
+            break;
+        }
+        Token token;
+        if (at_ >= text_.size()) {
+            token.kind = Token::End;
+            return token;
+        }
+        char c = text_[at_];
+        if (c == '"') {
+            token.kind = Token::String;
+            for (at_++; at_ < text_.size(); at_++) {
+                if (text_[at_] == '"') {
+                    if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
+                        token.text += '"';
+                        at_++;
+                        continue;
+                    }
+                    at_++;
+                    break;
+                }
+                if (text_[at_] == '\\' && at_ + 1 < text_.size()) {
+                    char escaped = text_[++at_];
+                    token.text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+                    continue;
+                }
+                token.text += text_[at_];
+            }
+        } else if (isdigit(static_cast<unsigned char>(c))) {
+            token.kind = Token::Number;
+            size_t start = at_;
+            while (at_ < text_.size() && isalnum(static_cast<unsigned char>(text_[at_])))
+                at_++;
+            token.text = text_.substr(start, at_ - start);
+            token.number = strtol(token.text.c_str(), nullptr, 0);
+        } else if (isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            token.kind = Token::Name;
+            size_t start = at_;
+            while (at_ < text_.size() && (isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_'))
+                at_++;
+            token.text = text_.substr(start, at_ - start);
+        } else {
+            token.kind = Token::Punct;
+            token.text = std::string(1, c);
+            at_++;
+        }
+        return token;
+    }
+
+    const std::string text_;
+    size_t at_ = 0;
+};
+
+enum class Kind { GroupBox, Radio, Edit, DropDown, Button, Static, Icon, Tabs };
+
+struct Control {
+    Kind kind;
+    std::string text;
+    long id = -1;
+    long x = 0, y = 0, cx = 0, cy = 0;
+    bool tabStop = false;
+    bool isDefault = false;
+};
+
+struct Dialog {
+    std::string name;
+    long cx = 0, cy = 0;
+    std::string caption;
+    std::vector<Control> controls;
+};
+
+// A style: the flags named, with NOT for those taken away. Only the names
+// matter here; the resource compiler has the values.
+struct Style {
+    std::vector<std::string> set, cleared;
+    bool Has(const std::string &flag) const
+    {
+        for (const std::string &name : set)
+            if (name == flag)
+                return true;
+        return false;
+    }
+    bool Clears(const std::string &flag) const
+    {
+        for (const std::string &name : cleared)
+            if (name == flag)
+                return true;
+        return false;
+    }
+};
+
+class Reader {
+public:
+    explicit Reader(std::string text) : lexer_(std::move(text)) {}
+
+    std::vector<Dialog> Dialogs()
+    {
+        std::vector<Dialog> dialogs;
+        for (Token token = lexer_.Next(); token.kind != Token::End; token = lexer_.Next()) {
+            if (token.kind == Token::Name && lexer_.Peek().text == "DIALOG") {
+                lexer_.Next();
+                dialogs.push_back(ReadDialog(token.text));
+            } else if (token.kind == Token::Name && token.text == "VALUE" && lexer_.Peek().kind == Token::String) {
+                std::string key = lexer_.Next().text;
+                if (lexer_.Next().text == "," && lexer_.Peek().kind == Token::String)
+                    versionTexts[key] = lexer_.Next().text;
+            }
+        }
+        return dialogs;
+    }
+
+    std::map<std::string, std::string> versionTexts;
+
+private:
+    long ReadNumber()
+    {
+        Token token = lexer_.Next();
+        bool negative = token.text == "-";
+        if (negative)
+            token = lexer_.Next();
+        long value = 0;
+        if (token.kind == Token::Number)
+            value = token.number;
+        else if (token.text == "IDOK")  // the platform's own command ids
+            value = 1;
+        else if (token.text == "IDCANCEL")
+            value = 2;
+        else
+            Fail("expected a number, found '" + token.text + "'");
+        return negative ? -value : value;
+    }
+
+    void Expect(const char *text)
+    {
+        Token token = lexer_.Next();
+        if (token.text != text)
+            Fail(std::string("expected '") + text + "', found '" + token.text + "'");
+    }
+
+    bool Comma()
+    {
+        if (lexer_.Peek().text != ",")
+            return false;
+        lexer_.Next();
+        return true;
+    }
+
+    Style ReadStyle()
+    {
+        Style style;
+        for (;;) {
+            bool clear = false;
+            Token token = lexer_.Next();
+            if (token.text == "NOT") {
+                clear = true;
+                token = lexer_.Next();
+            }
+            (clear ? style.cleared : style.set).push_back(token.text);
+            if (lexer_.Peek().text != "|")
+                return style;
+            lexer_.Next();
+        }
+    }
+
+    void ReadRect(Control &control)
+    {
+        control.x = ReadNumber();
+        Expect(",");
+        control.y = ReadNumber();
+        Expect(",");
+        control.cx = ReadNumber();
+        Expect(",");
+        control.cy = ReadNumber();
+    }
+
+    Dialog ReadDialog(const std::string &name)
+    {
+        Dialog dialog;
+        dialog.name = name;
+        ReadNumber();
+        Expect(",");
+        ReadNumber();
+        Expect(",");
+        dialog.cx = ReadNumber();
+        Expect(",");
+        dialog.cy = ReadNumber();
+        for (Token token = lexer_.Next(); token.text != "BEGIN" && token.text != "{"; token = lexer_.Next()) {
+            if (token.kind == Token::End)
+                Fail(name + ": no BEGIN");
+            if (token.text == "CAPTION")
+                dialog.caption = lexer_.Next().text;
+        }
+        for (Token token = lexer_.Next(); token.text != "END" && token.text != "}"; token = lexer_.Next()) {
+            if (token.kind != Token::Name)
+                Fail(name + ": expected a control, found '" + token.text + "'");
+            dialog.controls.push_back(ReadControl(name, token.text));
+        }
+        return dialog;
+    }
+
+    // The statements of the templates, with the tab stops the resource
+    // compiler gives each by default.
+    Control ReadControl(const std::string &dialog, const std::string &statement)
+    {
+        Control control;
+        bool hasText = statement != "EDITTEXT" && statement != "COMBOBOX";
+        if (hasText) {
+            control.text = lexer_.Next().text;
+            Expect(",");
+        }
+        control.id = ReadNumber();
+        Expect(",");
+        Style style;
+        std::string className;
+        if (statement == "CONTROL") {
+            className = lexer_.Next().text;
+            Expect(",");
+            style = ReadStyle();
+            Expect(",");
+            ReadRect(control);
+        } else {
+            ReadRect(control);
+            if (Comma())
+                style = ReadStyle();
+        }
+        if (Comma())
+            ReadStyle();  // extended style
+
+        if (statement == "GROUPBOX") {
+            control.kind = Kind::GroupBox;
+        } else if (statement == "AUTORADIOBUTTON" || statement == "RADIOBUTTON") {
+            control.kind = Kind::Radio;
+            control.tabStop = true;
+        } else if (statement == "EDITTEXT") {
+            control.kind = Kind::Edit;
+            control.tabStop = true;
+        } else if (statement == "COMBOBOX") {
+            control.kind = Kind::DropDown;
+            control.tabStop = false;
+        } else if (statement == "PUSHBUTTON" || statement == "DEFPUSHBUTTON") {
+            control.kind = Kind::Button;
+            control.tabStop = true;
+            control.isDefault = statement == "DEFPUSHBUTTON";
+        } else if (statement == "LTEXT" || statement == "RTEXT" || statement == "CTEXT") {
+            control.kind = style.Has("SS_ICON") ? Kind::Icon : Kind::Static;
+        } else if (statement == "CONTROL" && className == "SysTabControl32") {
+            control.kind = Kind::Tabs;
+        } else {
+            Fail(dialog + ": no page form for " + statement + " " + className);
+        }
+        if (style.Has("WS_TABSTOP"))
+            control.tabStop = true;
+        if (style.Clears("WS_TABSTOP"))
+            control.tabStop = false;
+        return control;
+    }
+
+    Lexer lexer_;
+};
+
+// Dialog units to pixels as Windows has them for 8-point MS Sans Serif at
+// 96 DPI: base units of 6 by 13 pixels, each coordinate rounded by itself.
+long MulDiv(long value, long by, long over)
+{
+    long product = value * by;
+    return product >= 0 ? (product + over / 2) / over : -((-product + over / 2) / over);
+}
+long PixelsX(long units)
+{
+    return MulDiv(units, 6, 4);
+}
+long PixelsY(long units)
+{
+    return MulDiv(units, 13, 8);
+}
+
+// A drop-down's box is its closed height; the template's height is the list's.
+const long DropDownHeight = 21;
+// SS_ICON sizes the control to the icon.
+const long IconSize = 32;
+
+std::string Escape(const std::string &text)
+{
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The caption with its access key underlined, as the dialog manager reads
+// "&": the letter after the first single one; "&&" is an ampersand.
+struct Label {
+    std::string html;
+    char key = 0;
+};
+
+Label LabelOf(const std::string &text)
+{
+    Label label;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            char next = text[++i];
+            if (next != '&' && !label.key) {
+                label.key = static_cast<char>(tolower(static_cast<unsigned char>(next)));
+                label.html += "<u>" + Escape(std::string(1, next)) + "</u>";
+                continue;
+            }
+        }
+        label.html += Escape(std::string(1, text[i]));
+    }
+    return label;
+}
+
+// Alt and the underlined letter, which the page's script answers; a
+// browser's own access keys differ from browser to browser.
+std::string KeyShortcut(const Label &label)
+{
+    if (!label.key)
+        return "";
+    return " aria-keyshortcuts=\"Alt+" + std::string(1, static_cast<char>(toupper(label.key))) + "\"";
+}
+
+std::string Box(long left, long top, long width, long height)
+{
+    return "left:" + std::to_string(left) + "px;top:" + std::to_string(top) + "px;width:" + std::to_string(width) +
+           "px;height:" + std::to_string(height) + "px";
+}
+
+// A drop-down lies where its closed box does, a text line tall.
+bool Inside(const Control &inner, const Control &outer)
+{
+    long height = inner.kind == Kind::DropDown ? 12 : inner.cy;
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + height <= outer.y + outer.cy;
+}
+
+class PageWriter {
+public:
+    PageWriter(const Dialog &dialog, const std::string &icon) : dialog_(dialog), icon_(icon) {}
+
+    // The controls in template order, which is the tab order. A group box
+    // holds the controls after it that lie within it: they are its group,
+    // named by its caption, and each field and drop-down is named by it
+    // (and by a static text just before it, as "1/4").
+    std::string Controls()
+    {
+        std::string html;
+        const std::vector<Control> &controls = dialog_.controls;
+        for (size_t i = 0; i < controls.size(); i++) {
+            const Control &control = controls[i];
+            if (control.kind != Kind::GroupBox) {
+                html += One(control, i, nullptr, "");
+                continue;
+            }
+            std::string captionId = Id("g", i);
+            size_t end = i + 1;
+            bool radios = false;
+            while (end < controls.size() && controls[end].kind != Kind::GroupBox && Inside(controls[end], control))
+                radios |= controls[end++].kind == Kind::Radio;
+            html += "<div class=\"group\" role=\"" + std::string(radios ? "radiogroup" : "group") +
+                    "\" aria-labelledby=\"" + captionId + "\"" + IdAttribute(control) + " style=\"" +
+                    Place(control, nullptr) + "\"><span class=\"text\" id=\"" + captionId + "\">" +
+                    Escape(control.text) + "</span>";
+            for (size_t j = i + 1; j < end; j++) {
+                std::string names = captionId;
+                if (j > i + 1 && controls[j - 1].kind == Kind::Static && controls[j].kind != Kind::Static)
+                    names += " " + Id("s", j - 1);
+                html += One(controls[j], j, &control, names);
+            }
+            html += "</div>";
+            i = end - 1;
+        }
+        return html;
+    }
+
+private:
+    // Only one page is shown at a time: its ids need only differ within it.
+    static std::string Id(const char *what, size_t index) { return what + std::to_string(index); }
+
+    static std::string IdAttribute(const Control &control)
+    {
+        return control.id == -1 ? "" : " data-control-id=\"" + std::to_string(control.id) + "\"";
+    }
+
+    // Positions relative to the group box that holds the control, if any.
+    static std::string Place(const Control &control, const Control *group)
+    {
+        long left = PixelsX(control.x) - (group ? PixelsX(group->x) : 0);
+        long top = PixelsY(control.y) - (group ? PixelsY(group->y) : 0);
+        long height = control.kind == Kind::DropDown ? DropDownHeight : PixelsY(control.cy);
+        long width = PixelsX(control.cx);
+        if (control.kind == Kind::Icon)
+            width = height = IconSize;
+        return Box(left, top, width, height);
+    }
+
+    std::string One(const Control &control, size_t index, const Control *group, const std::string &names) const
+    {
+        std::string place = " style=\"" + Place(control, group) + "\"";
+        std::string id = IdAttribute(control);
+        std::string named = names.empty() ? "" : " aria-labelledby=\"" + names + "\"";
+        std::string tabIndex = control.tabStop ? "" : " tabindex=\"-1\"";
+        Label label = LabelOf(control.text);
+        switch (control.kind) {
+        case Kind::Radio:
+            // The dialog manager stops at the checked button of a group,
+            // tab stop or not, as the browser does.
+            return "<label class=\"radio\"" + id + place + "><input type=\"radio\" name=\"" + dialog_.name +
+                   "\"><span class=\"text\">" + label.html + "</span></label>";
+        case Kind::Edit:
+            return "<input class=\"edit\"" + id + named + tabIndex + place + ">";
+        case Kind::DropDown: {
+            std::string list = Id("u", index);
+            return "<div class=\"dropdown\"" + place +
+                   "><input role=\"combobox\" aria-expanded=\"false\" aria-controls=\"" + list + "\"" + id + named +
+                   tabIndex + "><span class=\"arrow\" aria-hidden=\"true\"></span>" + "<ul role=\"listbox\" id=\"" +
+                   list + "\"" + named + " hidden></ul></div>";
+        }
+        case Kind::Button:
+            return "<button type=\"button\" class=\"" + std::string(control.isDefault ? "default" : "push") + "\"" +
+                   KeyShortcut(label) + id + tabIndex + place + ">" + label.html + "</button>";
+        case Kind::Static:
+            return "<span class=\"static\" id=\"" + Id("s", index) + "\"" + id + place + ">" + label.html + "</span>";
+        case Kind::Icon:
+            return "<img class=\"icon\" alt=\"\" src=\"" + icon_ + "\"" + id + place + ">";
+        default:
+            Fail(dialog_.name + ": a control of this kind has no place on a page");
+        }
+    }
+
+    const Dialog &dialog_;
+    const std::string &icon_;
+};
+
+// The script without its comment lines and indents, the style sheet without
+// its comments: the page is smaller, the sources stay readable.
+std::string Compact(const std::string &text)
+{
+    std::string compact;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, 2, "//") == 0)
+            continue;
+        compact += line.substr(start) + "\n";
+    }
+    for (size_t open; (open = compact.find("/*")) != std::string::npos;) {
+        size_t close = compact.find("*/", open);
+        compact.erase(open, close == std::string::npos ? std::string::npos : close + 2 - open);
+    }
+    return compact;
+}
+
+std::string Base64(const std::string &bytes)
+{
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        unsigned long group = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size())
+            group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size())
+            group |= static_cast<unsigned char>(bytes[i + 2]);
+        text += digits[(group >> 18) & 63];
+        text += digits[(group >> 12) & 63];
+        text += i + 1 < bytes.size() ? digits[(group >> 6) & 63] : '=';
+        text += i + 2 < bytes.size() ? digits[group & 63] : '=';
+    }
+    return text;
+}
+
+const Dialog &Find(const std::vector<Dialog> &dialogs, const std::string &name)
+{
+    for (const Dialog &dialog : dialogs)
+        if (dialog.name == name)
+            return dialog;
+    Fail("no template " + name);
+}
+
+const Control &FindKind(const Dialog &dialog, Kind kind)
+{
+    for (const Control &control : dialog.controls)
+        if (control.kind == kind)
+            return control;
+    Fail(dialog.name + ": no tab control");
+}
+
+// The main window: its caption over the tab control, whose tabs are in the
+// window's order (the table reversed) with the About tab selected. End
+// Program has no place in a browser tab, which a page cannot close: the
+// window ends below the tab control.
+std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::string, std::string> &version,
+                     const std::string &icon, const std::string &module, const std::string &script,
+                     const std::string &style)
+{
+    const Dialog &main = Find(dialogs, "MAINDIALOG");
+    const Control &tabControl = FindKind(main, Kind::Tabs);
+    long width = PixelsX(main.cx);
+    long height = PixelsY(tabControl.y + tabControl.cy + tabControl.y);
+    long tabWidth = PixelsX(tabControl.cx);
+
+    std::string tabs;
+    for (int number = PageCount - 1; number >= 0; number--) {
+        Label label = LabelOf(PageTable[number].label);
+        bool selected = number == AboutPageNumber;
+        tabs += "<button type=\"button\" role=\"tab\" id=\"tab-" + std::to_string(number) + "\" data-page=\"" +
+                std::to_string(number) + "\" data-template=\"" + PageTable[number].templateName +
+                "\" aria-controls=\"page\" aria-selected=\"" + (selected ? "true" : "false") + "\" tabindex=\"" +
+                (selected ? "0" : "-1") + "\"" + KeyShortcut(label) + ">" + label.html + "</button>";
+    }
+
+    std::string templates;
+    std::vector<std::string> written;
+    for (const PageTableRow &row : PageTable) {
+        bool done = false;
+        for (const std::string &name : written)
+            done |= name == row.templateName;
+        if (done)
+            continue;
+        written.push_back(row.templateName);
+        const Dialog &dialog = Find(dialogs, row.templateName);
+        long pageWidth = PixelsX(dialog.cx);
+        long left = pageWidth < tabWidth ? (tabWidth - pageWidth) / 2 : 0;
+        templates += "<template id=\"template-" + dialog.name + "\"><div class=\"dialog\" data-template=\"" +
+                     dialog.name + "\" style=\"" + Box(left, 60, pageWidth, PixelsY(dialog.cy)) + "\">" +
+                     PageWriter(dialog, icon).Controls() + "</div></template>\n";
+    }
+
+    auto versionText = [&](const char *key) {
+        auto found = version.find(key);
+        return found == version.end() ? std::string() : Escape(found->second);
+    };
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<meta name=\"author\" content=\"" +
+           versionText("CompanyName") +
+           "\">\n"
+           "<meta name=\"copyright\" content=\"" +
+           versionText("LegalCopyright") +
+           "\">\n"
+           "<title>" +
+           Escape(main.caption) + "</title>\n<link rel=\"icon\" href=\"" + icon + "\">\n<style>\n" + Compact(style) +
+           "</style>\n</head>\n<body>\n<main>\n<div class=\"window\" style=\"width:" + std::to_string(width) +
+           "px\">\n<h1 class=\"caption\">" + Escape(main.caption) +
+           "</h1>\n<div class=\"client\" style=\"height:" + std::to_string(height) +
+           "px\">\n<div class=\"tabcontrol\"" + " data-control-id=\"" + std::to_string(tabControl.id) + "\" style=\"" +
+           Box(PixelsX(tabControl.x), PixelsY(tabControl.y), tabWidth, PixelsY(tabControl.cy)) + "\">\n" +
+           "<div role=\"tablist\" aria-label=\"" + Escape(main.caption) + "\">" + tabs + "</div>\n" +
+           "<div id=\"page\" role=\"tabpanel\" tabindex=\"-1\"></div>\n</div>\n</div>\n</div>\n" +
+           "<dialog id=\"message\" role=\"alertdialog\" aria-modal=\"true\" aria-labelledby=\"message-title\" "
+           "aria-describedby=\"message-text\">\n<h2 class=\"caption\" id=\"message-title\"></h2>\n"
+           "<div class=\"message\"><span class=\"error\" aria-hidden=\"true\"></span><p id=\"message-text\"></p>"
+           "</div>\n<div class=\"buttons\"><button type=\"button\" autofocus>OK</button></div>\n</dialog>\n</main>\n" +
+           templates + "<script type=\"application/wasm\" id=\"calculators\">" + Base64(module) +
+           "</script>\n<script type=\"module\">\n" + Compact(script) + "</script>\n</body>\n</html>\n";
+}
+
+std::string JsonString(const std::string &text)
+{
+    std::string json = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            json += '\\';
+        json += c;
+    }
+    return json + "\"";
+}
+
+// The templates in dialog units, and the tabs, for the tests to hold the
+// page against.
+std::string LayoutJson(const std::vector<Dialog> &dialogs)
+{
+    static const char *const kinds[] = {"group", "radio", "edit", "dropdown", "button", "static", "icon", "tabs"};
+    std::string json = "{\"tabs\":[";
+    for (int number = 0; number < PageCount; number++)
+        json += std::string(number ? "," : "") + "{\"page\":" + std::to_string(number) +
+                ",\"label\":" + JsonString(PageTable[number].label) +
+                ",\"template\":" + JsonString(PageTable[number].templateName) + "}";
+    json += "],\"dialogs\":{";
+    for (size_t d = 0; d < dialogs.size(); d++) {
+        const Dialog &dialog = dialogs[d];
+        json += std::string(d ? "," : "") + JsonString(dialog.name) + ":{\"cx\":" + std::to_string(dialog.cx) +
+                ",\"cy\":" + std::to_string(dialog.cy) + ",\"caption\":" + JsonString(dialog.caption) +
+                ",\"controls\":[";
+        for (size_t c = 0; c < dialog.controls.size(); c++) {
+            const Control &control = dialog.controls[c];
+            json += std::string(c ? "," : "") + "{\"kind\":\"" + kinds[static_cast<int>(control.kind)] +
+                    "\",\"id\":" + std::to_string(control.id) + ",\"text\":" + JsonString(control.text) +
+                    ",\"x\":" + std::to_string(control.x) + ",\"y\":" + std::to_string(control.y) +
+                    ",\"cx\":" + std::to_string(control.cx) + ",\"cy\":" + std::to_string(control.cy) +
+                    ",\"tabStop\":" + (control.tabStop ? "true" : "false") +
+                    ",\"default\":" + (control.isDefault ? "true" : "false") + "}";
+        }
+        json += "]}";
+    }
+    return json + "}}\n";
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 7 && args[0] == "html") {
+        Reader reader(ReadFile(args[1]));
+        std::vector<Dialog> dialogs = reader.Dialogs();
+        std::string icon = "data:image/png;base64," + Base64(ReadFile(args[2]));
+        std::string module = args[3] == "-" ? "" : ReadFile(args[3]);
+        WriteFile(args[6], PageHtml(dialogs, reader.versionTexts, icon, module, ReadFile(args[4]), ReadFile(args[5])));
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == "layout") {
+        Reader reader(ReadFile(args[1]));
+        WriteFile(args[2], LayoutJson(reader.Dialogs()));
+        return 0;
+    }
+    fprintf(stderr,
+            "usage: make_page html RESOURCES ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html\n"
+            "       make_page layout RESOURCES OUT.json\n");
+    return 2;
+}

@@ -1,0 +1,362 @@
+// The browser host's side of the page: the ten control operations on the
+// DOM, the tabs, the message dialog and the keyboard. The calculators are the
+// WebAssembly module inlined beside this script; the layout is the dialog
+// templates, written into the page as <template> elements by the build.
+
+const tabs = [...document.querySelectorAll('[role="tab"]')];
+const panel = document.getElementById('page');
+const message = document.getElementById('message');
+const messageTitle = document.getElementById('message-title');
+const messageText = document.getElementById('message-text');
+const windowBox = document.querySelector('.window');
+
+let calculators = null;  // the module's exports, once instantiated
+let memory = null;
+let shown = null;        // the page on screen: its number, element and controls
+
+// The window is an ANSI program: one byte a character, '?' for what has none.
+function readText(pointer) {
+    const bytes = new Uint8Array(memory.buffer, pointer);
+    let text = '';
+    for (let i = 0; bytes[i] !== 0; i++)
+        text += String.fromCharCode(bytes[i]);
+    return text;
+}
+
+function writeText(text, pointer, size) {
+    const bytes = new Uint8Array(memory.buffer, pointer, size);
+    const length = Math.min(text.length, size - 1);
+    for (let i = 0; i < length; i++) {
+        const code = text.charCodeAt(i);
+        bytes[i] = code < 256 ? code : 0x3F;
+    }
+    bytes[length] = 0;
+    return length;
+}
+
+function control(id) {
+    return shown && shown.controls.get(id);
+}
+
+// A radio button's element is its label; the input inside holds the state.
+function radioInput(id) {
+    const element = control(id);
+    return element && element.querySelector('input[type="radio"]');
+}
+
+// An editable drop-down: its text part is an input, its list entries are
+// kept here with the selection. Typing leaves no selection, as in the window.
+class UnitDropDown {
+    constructor(input) {
+        this.input = input;
+        this.list = document.getElementById(input.getAttribute('aria-controls'));
+        this.texts = [];
+        this.selected = -1;
+        this.active = -1;
+        input.addEventListener('input', () => this.select(-1, false));
+        input.addEventListener('keydown', (event) => this.key(event));
+        input.addEventListener('blur', () => this.close());
+        input.parentElement.querySelector('.arrow').addEventListener('mousedown', (event) => {
+            event.preventDefault();
+            input.focus();
+            this.isOpen() ? this.close() : this.open();
+        });
+        this.list.addEventListener('mousedown', (event) => {
+            event.preventDefault();
+            const option = event.target.closest('[role="option"]');
+            if (option) {
+                this.select(Number(option.dataset.index), true);
+                this.close();
+            }
+        });
+    }
+
+    add(text) {
+        const option = document.createElement('li');
+        option.setAttribute('role', 'option');
+        option.id = `${this.list.id}-${this.texts.length}`;
+        option.dataset.index = this.texts.length;
+        option.textContent = text;
+        option.setAttribute('aria-selected', 'false');
+        this.list.append(option);
+        this.texts.push(text);
+    }
+
+    // As the platform's search: the first entry, from the one after the
+    // first and wrapping round, that begins with the text, in any case.
+    selectText(text) {
+        const wanted = text.toLowerCase();
+        for (let step = 1; step <= this.texts.length; step++) {
+            const index = step % this.texts.length;
+            if (this.texts[index].toLowerCase().startsWith(wanted)) {
+                this.select(index, true);
+                return;
+            }
+        }
+    }
+
+    select(index, showText) {
+        this.selected = index;
+        if (showText && index >= 0)
+            this.input.value = this.texts[index];
+        this.list.querySelectorAll('[role="option"]').forEach((option, i) => {
+            option.setAttribute('aria-selected', String(i === index));
+        });
+    }
+
+    isOpen() {
+        return !this.list.hidden;
+    }
+
+    open() {
+        this.list.hidden = false;
+        this.input.setAttribute('aria-expanded', 'true');
+        this.highlight(this.selected >= 0 ? this.selected : 0);
+    }
+
+    close() {
+        this.list.hidden = true;
+        this.input.setAttribute('aria-expanded', 'false');
+        this.input.removeAttribute('aria-activedescendant');
+        this.active = -1;
+    }
+
+    highlight(index) {
+        this.active = Math.max(0, Math.min(index, this.texts.length - 1));
+        this.list.querySelectorAll('[role="option"]').forEach((option, i) => {
+            option.classList.toggle('active', i === this.active);
+        });
+        this.input.setAttribute('aria-activedescendant', `${this.list.id}-${this.active}`);
+    }
+
+    // Closed, the arrows step the selection as the window's drop-down does;
+    // Alt+Down or F4 opens the list, Enter or Alt+Up takes its entry.
+    key(event) {
+        const { key, altKey } = event;
+        if (this.isOpen()) {
+            if (key === 'ArrowDown' || key === 'ArrowUp') {
+                if (altKey) {
+                    this.select(this.active, true);
+                    this.close();
+                } else {
+                    this.highlight(this.active + (key === 'ArrowDown' ? 1 : -1));
+                }
+            } else if (key === 'Enter') {
+                this.select(this.active, true);
+                this.close();
+            } else if (key === 'Escape' || key === 'F4' || key === 'Tab') {
+                this.close();
+                if (key === 'Tab')
+                    return;
+            } else {
+                return;
+            }
+        } else if ((key === 'ArrowDown' && altKey) || key === 'F4') {
+            this.open();
+        } else if (key === 'ArrowDown' || key === 'ArrowUp') {
+            if (this.texts.length === 0)
+                return;
+            const from = this.selected < 0 ? (key === 'ArrowDown' ? -1 : this.texts.length) : this.selected;
+            const step = key === 'ArrowDown' ? 1 : -1;
+            this.select(Math.max(0, Math.min(from + step, this.texts.length - 1)), true);
+            this.input.select();
+        } else {
+            return;
+        }
+        event.preventDefault();
+        event.stopPropagation();
+    }
+}
+
+// The focus the page's message gives back when it is dismissed.
+let focusAfterMessage = null;
+
+const operations = {
+    IsButtonChecked(id) {
+        const input = radioInput(id);
+        return input && input.checked ? 1 : 0;
+    },
+    CheckButton(id) {
+        const input = radioInput(id);
+        if (input)
+            input.checked = true;
+    },
+    AddUnitText(id, text) {
+        const dropDown = shown && shown.dropDowns.get(id);
+        if (dropDown)
+            dropDown.add(readText(text));
+    },
+    SelectUnitText(id, text) {
+        const dropDown = shown && shown.dropDowns.get(id);
+        if (dropDown)
+            dropDown.selectText(readText(text));
+    },
+    GetUnitSelection(id) {
+        const dropDown = shown && shown.dropDowns.get(id);
+        return dropDown ? dropDown.selected : -1;
+    },
+    GetFieldText(id, buffer, size) {
+        const element = control(id);
+        return writeText(element && 'value' in element ? element.value : '', buffer, size);
+    },
+    // Fields take a value; a group box or a radio button its caption.
+    SetFieldText(id, text) {
+        const element = control(id);
+        if (!element)
+            return;
+        if (element instanceof HTMLInputElement)
+            element.value = readText(text);
+        else
+            element.querySelector('.text').textContent = readText(text);
+    },
+    SetPageText(text) {
+        shown.element.dataset.text = readText(text);
+    },
+    ShowErrorBox(title, text) {
+        messageTitle.textContent = readText(title);
+        messageText.textContent = readText(text);
+        focusAfterMessage = null;
+        message.showModal();
+    },
+    FocusControl(id) {
+        const element = control(id);
+        const input = element && (radioInput(id) || element);
+        if (!input)
+            return;
+        if (message.open)
+            focusAfterMessage = input;
+        else
+            input.focus();
+    },
+};
+
+// OK or Escape dismiss the message, and the focus goes where the page
+// asked for it while the message was up.
+function dismissMessage() {
+    message.close();
+    const target = focusAfterMessage;
+    focusAfterMessage = null;
+    if (target && target.isConnected)
+        target.focus();
+}
+message.querySelector('button').addEventListener('click', dismissMessage);
+message.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    dismissMessage();
+});
+
+// A fresh page from its template, as the window creates its page anew.
+function showPage(tab) {
+    const number = Number(tab.dataset.page);
+    const source = document.getElementById(`template-${tab.dataset.template}`);
+    const element = source.content.firstElementChild.cloneNode(true);
+    for (const other of tabs) {
+        const selected = other === tab;
+        other.setAttribute('aria-selected', String(selected));
+        other.tabIndex = selected ? 0 : -1;
+    }
+    panel.setAttribute('aria-labelledby', tab.id);
+    panel.replaceChildren(element);
+
+    for (const input of element.querySelectorAll('input:not([type])')) {
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+    }
+    const controls = new Map();
+    const dropDowns = new Map();
+    for (const item of element.querySelectorAll('[data-control-id]'))
+        controls.set(Number(item.dataset.controlId), item);
+    for (const input of element.querySelectorAll('input[role="combobox"]'))
+        dropDowns.set(Number(input.dataset.controlId), new UnitDropDown(input));
+    shown = { number, element, controls, dropDowns };
+    element.querySelector('button.default')?.addEventListener('click', compute);
+    // The new page has the focus; a calculator moves it to its first field.
+    panel.focus({ preventScroll: true });
+    if (calculators)
+        calculators.CreatePage(number);
+}
+
+function compute() {
+    if (calculators && !message.open)
+        calculators.ComputePage(shown.number);
+}
+
+function selectTab(tab) {
+    if (tab.getAttribute('aria-selected') !== 'true')
+        showPage(tab);
+}
+
+for (const tab of tabs)
+    tab.addEventListener('click', () => selectTab(tab));
+
+document.addEventListener('keydown', (event) => {
+    const { key, ctrlKey, altKey, shiftKey } = event;
+    const position = tabs.findIndex((tab) => tab.getAttribute('aria-selected') === 'true');
+    if (ctrlKey && !altKey && (key === 'PageDown' || key === 'PageUp')) {
+        const step = key === 'PageDown' ? 1 : tabs.length - 1;
+        selectTab(tabs[(position + step) % tabs.length]);
+    } else if (altKey && !ctrlKey && /^Key[A-Z]$/.test(event.code) && !message.open) {
+        // A letter goes to the page's own buttons first, then to the tabs.
+        const shortcut = `Alt+${event.code.slice(3)}`;
+        const target = [...shown.element.querySelectorAll('button'), ...tabs]
+            .find((item) => item.getAttribute('aria-keyshortcuts') === shortcut);
+        if (!target)
+            return;
+        target.click();
+    } else if (event.target.getAttribute('role') === 'tab' && (key === 'ArrowRight' || key === 'ArrowLeft')) {
+        const next = tabs[(position + (key === 'ArrowRight' ? 1 : tabs.length - 1)) % tabs.length];
+        selectTab(next);
+        next.focus();
+    } else if (event.target.type === 'radio' && key.startsWith('Arrow')) {
+        // The choice moves among the page's radio buttons alone, wrapping round.
+        const radios = [...shown.element.querySelectorAll('input[type="radio"]')];
+        const backwards = key === 'ArrowUp' || key === 'ArrowLeft';
+        const next = radios[(radios.indexOf(event.target) + (backwards ? radios.length - 1 : 1)) % radios.length];
+        next.checked = true;
+        next.focus();
+    } else if (key === 'Tab' && !ctrlKey && !altKey && shown.element.contains(event.target)) {
+        // Tab goes round the page's stops, as in the window's page.
+        const stops = [...shown.element.querySelectorAll('input, button')]
+            .filter((stop) => stop.tabIndex >= 0 && (stop.type !== 'radio' || stop.checked));
+        const at = stops.indexOf(event.target);
+        if (at !== (shiftKey ? 0 : stops.length - 1))
+            return;
+        stops[shiftKey ? stops.length - 1 : 0].focus();
+    } else if (key === 'Enter' && !ctrlKey && !altKey && !shiftKey && !message.open &&
+               shown.element.contains(event.target) && event.target.tagName !== 'BUTTON') {
+        compute();
+    } else {
+        return;
+    }
+    event.preventDefault();
+});
+
+// Scaled down to fit a narrow screen, never up.
+function fitWidth() {
+    windowBox.style.zoom = '';
+    const width = windowBox.offsetWidth;
+    const room = document.documentElement.clientWidth - 16;
+    if (width > room)
+        windowBox.style.zoom = String(room / width);
+}
+window.addEventListener('resize', fitWidth);
+fitWidth();
+
+showPage(tabs.find((tab) => tab.getAttribute('aria-selected') === 'true'));
+
+// The module is inlined as base64: a page opened from a file may fetch nothing.
+const inlined = document.getElementById('calculators');
+if (inlined && inlined.textContent.trim()) {
+    const binary = atob(inlined.textContent.trim());
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i++)
+        bytes[i] = binary.charCodeAt(i);
+    const imports = {};
+    for (const [name, operation] of Object.entries(operations))
+        imports[name] = operation;
+    const { instance } = await WebAssembly.instantiate(bytes, { page: imports });
+    calculators = instance.exports;
+    memory = instance.exports.memory;
+    calculators.CreatePage(shown.number);
+    document.documentElement.dataset.ready = 'true';
+}
