@@ -62,38 +62,43 @@ struct PageDescription {
 // The readers of page.h for one described quantity. Always inline, so that a
 // calculator reading its own constant table compiles to plain ids and texts
 // and the table itself stays out of the program.
-#define DESCRIBED inline __attribute__((always_inline))
+#define TESSALY_DESCRIBED inline __attribute__((always_inline))
 
-DESCRIBED void FillUnitSelector(const Page &page, const QuantityDescription &quantity)
+TESSALY_DESCRIBED void FillUnitSelector(const Page &page, const QuantityDescription &quantity)
 {
     FillUnitSelector(page, quantity.unitControl, *quantity.units, quantity.defaultUnit);
 }
 
-DESCRIBED bool ReadUnit(const Page &page, const QuantityDescription &quantity, const char *title, int &unit)
+TESSALY_DESCRIBED bool ReadUnit(const Page &page, const QuantityDescription &quantity, const char *title, int &unit)
 {
     return ReadUnit(page, quantity.unitControl, *quantity.units, title, quantity.invalidUnits, unit);
 }
 
 // An empty field is the quantity's missing message.
-DESCRIBED bool ReadGivenField(const Page &page, const QuantityDescription &quantity, const char *title, float &value)
+TESSALY_DESCRIBED bool ReadGivenField(const Page &page, const QuantityDescription &quantity, const char *title,
+                                      float &value)
 {
     return ReadGivenField(page, quantity.field, title, quantity.missing, quantity.invalid, value);
 }
 
 // An empty field reads as 0, for the caller's own checks.
-DESCRIBED bool ReadNumberOrZero(const Page &page, const QuantityDescription &quantity, const char *title, float &value)
+TESSALY_DESCRIBED bool ReadNumberOrZero(const Page &page, const QuantityDescription &quantity, const char *title,
+                                        float &value)
 {
     return ReadGivenField(page, quantity.field, title, nullptr, quantity.invalid, value);
 }
 
 // Zero, or an empty field read as 0, is the quantity's missing message.
-DESCRIBED bool CheckNotZero(const Page &page, const QuantityDescription &quantity, const char *title, float value)
+TESSALY_DESCRIBED bool CheckNotZero(const Page &page, const QuantityDescription &quantity, const char *title,
+                                    float value)
 {
     if (value != 0)
         return true;
     ReportInputError(page, title, quantity.missing, quantity.field);
     return false;
 }
+
+#undef TESSALY_DESCRIBED
 
 int ComputeResonance(const Page &page);
 int ComputeCapacitiveReactance(const Page &page);

@@ -1,9 +1,6 @@
 // Each page does at creation what its description says, and the page table
 // and the descriptions agree.
-#include "calculators.h"
-#include "memory_page.h"
-
-#include <gtest/gtest.h>
+#include "page_harness.h"
 
 #include <set>
 #include <string>
@@ -17,9 +14,8 @@ protected:
 
 TEST_P(DescriptionTest, CreationSetsTheDescribedDefaults)
 {
-    MemoryPage memory;
-    Page page = memory.page();
-    description.calculator->Create(page);
+    CreatedPage created(description);
+    MemoryPage &memory = created.memory;
     EXPECT_EQ(description.calculator, PageTable[GetParam()].calculator);
 
     for (int i = 0; i < description.quantityCount; i++) {

@@ -27,13 +27,9 @@ struct Entries {
     int diameterUnit, lengthUnit, inductanceUnit;
 };
 
-struct InductorPage {
-    MemoryPage memory;
-    Page page = memory.page();
-
-    explicit InductorPage(const Entries &entries)
+struct InductorPage : CreatedPage {
+    explicit InductorPage(const Entries &entries) : CreatedPage(AirInductorDescription)
     {
-        AirInductorPage.Create(page);
         memory.Click(entries.button);
         memory.Type(TurnsField, entries.turns);
         memory.Type(InductanceField, entries.inductance);
@@ -48,8 +44,8 @@ struct InductorPage {
 
 TEST(AirInductor, CreationChecksInductanceFillsUnitsAndFocusesTurns)
 {
-    MemoryPage memory;
-    AirInductorPage.Create(memory.page());
+    CreatedPage created(AirInductorDescription);
+    MemoryPage &memory = created.memory;
     EXPECT_TRUE(memory.Checked(InductanceButton));
     EXPECT_FALSE(memory.Checked(LengthButton));
     EXPECT_FALSE(memory.Checked(TurnsButton));

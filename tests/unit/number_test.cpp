@@ -91,8 +91,10 @@ const ScanCase ScanCases[] = {
     {"1.401298464324817e-45", 0x1p-149f},
     {"7.006492321624085e-46", 0.0f},
     {"7.006492321624086e-46", 0x1p-149f},
-    {"7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46", 0.0f},
-    {"2.1019476964872256063855943749348741969203929128147736576356024258346866240287909022299572825431823730468750e-45", 0x1p-148f},
+    {"7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46",
+     0.0f},
+    {"2.1019476964872256063855943749348741969203929128147736576356024258346866240287909022299572825431823730468750e-45",
+     0x1p-148f},
     {"-1.401298464324817e-45", -0x1p-149f},
     {"1e-50", 0.0f},
     {"-1e-50", -0.0f},
@@ -105,14 +107,35 @@ const ScanCase ScanCases[] = {
 
 TEST(ScanNumber, ReadsEachCaseRoundedOnceToTheNearestFloat)
 {
-    for (const ScanCase &c : ScanCases) ExpectScan(c.text, c.expected);
+    for (const ScanCase &c : ScanCases)
+        ExpectScan(c.text, c.expected);
 }
 
 TEST(ScanNumber, RejectsTextWithoutADigitBeforeTheExponent)
 {
     static const char *const Invalid[] = {
-        "", "-", "+", ".", "-.", "+.", "e5", ".e5", "-e5", "abc", "inf", "-inf", "nan",
-        "   ", "+-1", "--1", "- 1", ",5", "\xA0" "5", "\x80" "1",
+        "",
+        "-",
+        "+",
+        ".",
+        "-.",
+        "+.",
+        "e5",
+        ".e5",
+        "-e5",
+        "abc",
+        "inf",
+        "-inf",
+        "nan",
+        "   ",
+        "+-1",
+        "--1",
+        "- 1",
+        ",5",
+        "\xA0"
+        "5",
+        "\x80"
+        "1",
     };
     for (const char *text : Invalid) {
         float value = 12345.0f;
@@ -264,13 +287,8 @@ TEST(FormatText, NeverWritesPastTheBuffer)
         const char *format;
         const char *expected;
     } Cases[] = {
-        {1, "%f", ""},
-        {1, "abc", ""},
-        {5, "%f", "0.50"},
-        {5, "abcdefgh", "abcd"},
-        {5, "ab%fcd", "ab0."},
-        {9, "%f", "0.500000"},
-        {8, "%f", "0.50000"},
+        {1, "%f", ""},         {1, "abc", ""},        {5, "%f", "0.50"},    {5, "abcdefgh", "abcd"},
+        {5, "ab%fcd", "ab0."}, {9, "%f", "0.500000"}, {8, "%f", "0.50000"},
     };
     for (const auto &c : Cases) {
         char buffer[16];
@@ -278,7 +296,8 @@ TEST(FormatText, NeverWritesPastTheBuffer)
         size_t length = FormatText(buffer, c.size, c.format, 0.5);
         EXPECT_STREQ(buffer, c.expected) << c.size << " " << c.format;
         EXPECT_EQ(length, strlen(c.expected)) << c.size << " " << c.format;
-        for (size_t i = c.size; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], '#') << c.size << " " << c.format;
+        for (size_t i = c.size; i < sizeof buffer; ++i)
+            EXPECT_EQ(buffer[i], '#') << c.size << " " << c.format;
     }
     char buffer[8];
     memset(buffer, '#', sizeof buffer);
@@ -306,7 +325,8 @@ TEST(ScanNumber, ReadsTwentyDecimalsOfAnyFloatBackAsThatFloat)
         uint32_t bits = state;
         float f;
         memcpy(&f, &bits, sizeof f);
-        if (isnan(f) || isinf(f) || fabsf(f) < 1e-11f) continue;
+        if (isnan(f) || isinf(f) || fabsf(f) < 1e-11f)
+            continue;
         char text[64];
         FormatText(text, sizeof text, "%.20f", (double)f);
         float back = 0.0f;

@@ -28,6 +28,8 @@ struct CreatedPage {
     {
         description.calculator->Create(page);
     }
+    CreatedPage(const CreatedPage &) = delete;  // the page refers to its own memory
+    CreatedPage &operator=(const CreatedPage &) = delete;
     int Compute() { return description.calculator->Compute(page); }
 };
 

@@ -22,15 +22,10 @@ TEST_F(PageFixture, ReadNumberFieldKinds)
         float value;
     };
     static const Case cases[] = {
-    //   text        kind                 value
-        {"",         FieldKind::Empty,    0.0f},
-        {"   ",      FieldKind::Invalid,  0.0f},
-        {"abc",      FieldKind::Invalid,  0.0f},
-        {"-",        FieldKind::Invalid,  0.0f},
-        {"  12abc",  FieldKind::Value,    12.0f},
-        {"1,5",      FieldKind::Value,    1.0f},
-        {"+.5e-1",   FieldKind::Value,    0.05f},
-        {"0x1A",     FieldKind::Value,    0.0f},
+        //   text        kind                 value
+        {"", FieldKind::Empty, 0.0f},        {"   ", FieldKind::Invalid, 0.0f},    {"abc", FieldKind::Invalid, 0.0f},
+        {"-", FieldKind::Invalid, 0.0f},     {"  12abc", FieldKind::Value, 12.0f}, {"1,5", FieldKind::Value, 1.0f},
+        {"+.5e-1", FieldKind::Value, 0.05f}, {"0x1A", FieldKind::Value, 0.0f},
     };
     for (const Case &c : cases) {
         memory.Type(Field, c.text);

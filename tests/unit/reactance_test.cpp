@@ -20,23 +20,12 @@ enum {
 
 enum Kind { Capacitive, Inductive };
 
-struct PageUnderTest {
-    const CalculatorPage *calculator;
-    int (*compute)(const Page &page);
-};
-
-static const PageUnderTest Pages[] = {
-    {&CapacitiveReactancePage, ComputeCapacitiveReactance},
-    {&InductiveReactancePage, ComputeInductiveReactance},
-};
-
 // A fresh page of either kind, as its tab shows it.
-struct FreshPage {
-    MemoryPage memory;
-    Page page = memory.page();
-    Kind kind;
-    explicit FreshPage(Kind k) : kind(k) { Pages[kind].calculator->Create(page); }
-    int Compute() { return Pages[kind].compute(page); }
+struct FreshPage : CreatedPage {
+    explicit FreshPage(Kind kind)
+        : CreatedPage(kind == Capacitive ? CapacitiveReactanceDescription : InductiveReactanceDescription)
+    {
+    }
     void Fill(int button, const char *frequency, const char *component, const char *reactance)
     {
         memory.Click(button);

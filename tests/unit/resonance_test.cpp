@@ -17,9 +17,9 @@ enum {
 };
 
 struct ResonanceFixture : ::testing::Test {
-    MemoryPage memory;
-    Page page = memory.page();
-    void SetUp() override { ResonancePage.Create(page); }
+    CreatedPage created{ResonanceDescription};
+    MemoryPage &memory = created.memory;
+    Page &page = created.page;
 
     int Compute() { return ComputeResonance(page); }
     void ExpectError(const char *text, int focus)
@@ -116,9 +116,9 @@ TEST_F(ResonanceFixture, NoCheckedButtonComputesTheCapacitance)
 TEST_F(ResonanceFixture, ADropDownWithoutSelectionEndsSilently)
 {
     for (int unit : {FrequencyUnit, CapacitanceUnit, InductanceUnit}) {
-        MemoryPage fresh;
-        Page freshPage = fresh.page();
-        ResonancePage.Create(freshPage);
+        CreatedPage freshCreated(ResonanceDescription);
+        MemoryPage &fresh = freshCreated.memory;
+        Page &freshPage = freshCreated.page;
         fresh.focus = 0;
         fresh.Type(InductanceField, "abc");
         fresh.Type(unit, "kHz");
@@ -137,9 +137,9 @@ TEST_F(ResonanceFixture, UnitIndexesOutsideTheListsAreReportedInOrder)
     Compute();
     ExpectError("Invalid capacitance units entered", CapacitanceUnit);
 
-    MemoryPage other;
-    Page otherPage = other.page();
-    ResonancePage.Create(otherPage);
+    CreatedPage otherCreated(ResonanceDescription);
+    MemoryPage &other = otherCreated.memory;
+    Page &otherPage = otherCreated.page;
     other.controls[FrequencyUnit].selection = 3;
     other.controls[CapacitanceUnit].selection = -2;
     ComputeResonance(otherPage);
@@ -147,9 +147,9 @@ TEST_F(ResonanceFixture, UnitIndexesOutsideTheListsAreReportedInOrder)
     EXPECT_EQ(other.errorBoxes[0].text, "Invalid frequency units entered");
     EXPECT_EQ(other.focus, FrequencyUnit);
 
-    MemoryPage third;
-    Page thirdPage = third.page();
-    ResonancePage.Create(thirdPage);
+    CreatedPage thirdCreated(ResonanceDescription);
+    MemoryPage &third = thirdCreated.memory;
+    Page &thirdPage = thirdCreated.page;
     third.controls[InductanceUnit].selection = 2;
     ComputeResonance(thirdPage);
     ASSERT_EQ(third.errorBoxes.size(), 1u);

@@ -20,13 +20,9 @@ struct Entries {
     const char *r25, *temperature, *resistance, *beta;
 };
 
-struct ThermistorMemoryPage {
-    MemoryPage memory;
-    Page page = memory.page();
-
-    explicit ThermistorMemoryPage(const Entries &entries)
+struct ThermistorMemoryPage : CreatedPage {
+    explicit ThermistorMemoryPage(const Entries &entries) : CreatedPage(ThermistorDescription)
     {
-        ThermistorPage.Create(page);
         memory.Click(entries.button);
         memory.Type(R25Field, entries.r25);
         memory.Type(TemperatureField, entries.temperature);
@@ -38,8 +34,8 @@ struct ThermistorMemoryPage {
 
 TEST(Thermistor, CreationChecksResistanceAndFocusesR25)
 {
-    MemoryPage memory;
-    ThermistorPage.Create(memory.page());
+    CreatedPage created(ThermistorDescription);
+    MemoryPage &memory = created.memory;
     EXPECT_TRUE(memory.Checked(ResistanceButton));
     EXPECT_FALSE(memory.Checked(TemperatureButton));
     EXPECT_FALSE(memory.Checked(BetaButton));

@@ -24,13 +24,9 @@ struct Entries {
     int unit;
 };
 
-struct ToroidMemoryPage {
-    MemoryPage memory;
-    Page page = memory.page();
-
-    explicit ToroidMemoryPage(const Entries &entries)
+struct ToroidMemoryPage : CreatedPage {
+    explicit ToroidMemoryPage(const Entries &entries) : CreatedPage(ToroidDescription)
     {
-        ToroidPage.Create(page);
         memory.Click(entries.button);
         memory.Type(TurnsField, entries.turns);
         memory.Type(InductanceField, entries.inductance);
@@ -42,8 +38,8 @@ struct ToroidMemoryPage {
 
 TEST(Toroid, CreationChecksTurnsFillsTheUnitAndFocusesTurns)
 {
-    MemoryPage memory;
-    ToroidPage.Create(memory.page());
+    CreatedPage created(ToroidDescription);
+    MemoryPage &memory = created.memory;
     EXPECT_TRUE(memory.Checked(TurnsButton));
     EXPECT_FALSE(memory.Checked(InductanceButton));
     EXPECT_FALSE(memory.Checked(AlButton));

@@ -20,9 +20,9 @@ enum { Hz, kHz, mHz };
 enum { Meters, Centimeters, FeetInches, Inches };
 
 struct WavelengthFixture : ::testing::Test {
-    MemoryPage memory;
-    Page page = memory.page();
-    void SetUp() override { WavelengthPage.Create(page); }
+    CreatedPage created{WavelengthDescription};
+    MemoryPage &memory = created.memory;
+    Page &page = created.page;
 
     // What the user fills in; the velocity factor keeps its "1.0" when null.
     void Fill(const char *frequency, int frequencyUnit, int lengthUnit, const char *velocity, const char *quarter = "",
@@ -197,9 +197,9 @@ TEST_F(WavelengthFixture, UnitIndexesOutsideTheListsAreReportedInOrder)
     };
     // clang-format on
     for (const UnitCase &unit : cases) {
-        MemoryPage fresh;
-        Page freshPage = fresh.page();
-        WavelengthPage.Create(freshPage);
+        CreatedPage freshCreated(WavelengthDescription);
+        MemoryPage &fresh = freshCreated.memory;
+        Page &freshPage = freshCreated.page;
         fresh.Type(FrequencyField, "abc");
         fresh.controls[FrequencyUnit].selection = unit.frequencySelection;
         fresh.controls[LengthUnit].selection = unit.lengthSelection;
@@ -214,9 +214,9 @@ TEST_F(WavelengthFixture, UnitIndexesOutsideTheListsAreReportedInOrder)
 TEST_F(WavelengthFixture, ADropDownWithoutSelectionEndsSilently)
 {
     for (int unit : {FrequencyUnit, LengthUnit}) {
-        MemoryPage fresh;
-        Page freshPage = fresh.page();
-        WavelengthPage.Create(freshPage);
+        CreatedPage freshCreated(WavelengthDescription);
+        MemoryPage &fresh = freshCreated.memory;
+        Page &freshPage = freshCreated.page;
         fresh.Type(FrequencyField, "abc");
         fresh.Type(VelocityField, "");
         fresh.Type(unit, "feet");
