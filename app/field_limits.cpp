@@ -38,9 +38,11 @@ static LRESULT CALLBACK LimitedEditProc(HWND edit, UINT message, WPARAM wParam, 
     if (message == WM_SETTEXT && lParam) {
         const wchar_t *text = reinterpret_cast<const wchar_t *>(lParam);
         int length = 0;
-        for (; length < FieldTextSize - 1 && text[length]; length++) cut[length] = text[length];
+        for (; length < FieldTextSize - 1 && text[length]; length++)
+            cut[length] = text[length];
         cut[length] = L'\0';
-        if (!(GetWindowLongA(edit, GWL_STYLE) & ES_AUTOHSCROLL)) CutToWidth(edit, cut, length);
+        if (!(GetWindowLongA(edit, GWL_STYLE) & ES_AUTOHSCROLL))
+            CutToWidth(edit, cut, length);
         lParam = reinterpret_cast<LPARAM>(cut);
     } else if (message == EM_LIMITTEXT) {
         wParam = FieldTextSize - 1;  // nor may another program raise the limit

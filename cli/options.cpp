@@ -248,8 +248,8 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             return false;
         auto option = [&word] { return "--" + std::string(word.name); };
 
-        const ProgramOption *own = ProgramOptionNamed(word.name, AfterCommand);
-        if (own && own->which == OptionName::Help) {
+        const ProgramOption *programOption = ProgramOptionNamed(word.name, AfterCommand);
+        if (programOption && programOption->which == OptionName::Help) {
             if (!TakeHelp(words, i, word, error))
                 return false;
             request.help = true;

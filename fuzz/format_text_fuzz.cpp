@@ -120,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     char *cut = static_cast<char *>(malloc(shortSize ? shortSize : 1));
     size_t cutLength = Format(cut, shortSize, format, whole, v);
-    if (shortSize && (cutLength != (length < shortSize - 1 ? length : shortSize - 1) ||
-                      strlen(cut) != cutLength || memcmp(cut, text, cutLength) != 0))
+    if (shortSize && (cutLength != (length < shortSize - 1 ? length : shortSize - 1) || strlen(cut) != cutLength ||
+                      memcmp(cut, text, cutLength) != 0))
         abort();
     if (!shortSize && cutLength != 0)
         abort();

@@ -13,7 +13,10 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Blanks skipped, then sign, digits, point and digits, and an exponent only
 // when digits follow its marker; empty when no digit begins the number.

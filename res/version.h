@@ -13,6 +13,7 @@
 #define TESSALY_TEXT_(x) #x
 #define TESSALY_TEXT(x) TESSALY_TEXT_(x)
 
+// clang-format off
 // "1.1.0", as the About page shows it
 #define TESSALY_VERSION_TEXT                                                   \
     TESSALY_TEXT(TESSALY_VERSION_MAJOR) "." TESSALY_TEXT(TESSALY_VERSION_MINOR) \
@@ -22,3 +23,4 @@
 #define TESSALY_VERSION_RECORD_TEXT                                                \
     TESSALY_TEXT(TESSALY_VERSION_MAJOR) ", " TESSALY_TEXT(TESSALY_VERSION_MINOR) \
     ", " TESSALY_TEXT(TESSALY_VERSION_PATCH) ", 0"
+// clang-format on

@@ -77,7 +77,7 @@ public:
     // Waits for the program to end; gives its exit code, or STILL_ACTIVE.
     DWORD WaitForExit(DWORD milliseconds = 10000);
 
-    static std::string ProgramPath();  // the tessaly.exe started
+    static std::string ProgramPath();            // the tessaly.exe started
     static std::string WindowText(HWND window);  // WM_GETTEXT, works across processes
     static std::string ClassName(HWND window);
 

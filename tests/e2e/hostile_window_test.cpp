@@ -112,9 +112,9 @@ struct Press {
 };
 
 const Press Presses[] = {
-    {"BM_CLICK posted to OK",          [](HWND page) { PostMessageA(GetDlgItem(page, IDOK), BM_CLICK, 0, 0); }},
-    {"WM_COMMAND IDOK posted",         [](HWND page) { PostMessageA(page, WM_COMMAND, IDOK, 0); }},
-    {"WM_COMMAND IDOK sent",           [](HWND page) { SendNotifyMessageA(page, WM_COMMAND, IDOK, 0); }},
+    {"BM_CLICK posted to OK", [](HWND page) { PostMessageA(GetDlgItem(page, IDOK), BM_CLICK, 0, 0); }},
+    {"WM_COMMAND IDOK posted", [](HWND page) { PostMessageA(page, WM_COMMAND, IDOK, 0); }},
+    {"WM_COMMAND IDOK sent", [](HWND page) { SendNotifyMessageA(page, WM_COMMAND, IDOK, 0); }},
 };
 
 TEST(HostileWindow, FortyPressesOfOkWithAnInvalidFieldShowOneBoxAndEndProgramStillEnds)
@@ -176,12 +176,14 @@ TEST(HostileWindow, MessagesPostedWithoutTheirStructureChangeNothing)
             ASSERT_TRUE(app.Started());
             app.SelectTab(stray.target == Target::HiddenResonancePage ? "&Resonance" : "&About Tessaly");
             HWND page = app.Page();
-            if (stray.target != Target::MainWindow) ShowWindow(page, SW_HIDE);
+            if (stray.target != Target::MainWindow)
+                ShowWindow(page, SW_HIDE);
             PostMessageA(stray.target == Target::MainWindow ? app.Main() : page, stray.message, 0, lParam);
             Sleep(100);
             app.Settle();
             EXPECT_TRUE(app.Running());
-            if (!app.Running()) continue;
+            if (!app.Running())
+                continue;
             EXPECT_EQ(app.TabLabels().size(), 8u);
             EXPECT_EQ(app.Page(), page);
             app.SelectTab("&Resonance");
@@ -214,13 +216,15 @@ HWND EditOf(HWND control)
 std::string Counting(size_t length)
 {
     std::string text;
-    for (int n = 1; text.size() < length; n++) text += std::to_string(n);
+    for (int n = 1; text.size() < length; n++)
+        text += std::to_string(n);
     return text.substr(0, length);
 }
 
 BOOL CALLBACK CollectEdit(HWND window, LPARAM parameter)
 {
-    if (Tessaly::ClassName(window) == "Edit") reinterpret_cast<std::vector<HWND> *>(parameter)->push_back(window);
+    if (Tessaly::ClassName(window) == "Edit")
+        reinterpret_cast<std::vector<HWND> *>(parameter)->push_back(window);
     return TRUE;
 }
 
@@ -231,7 +235,8 @@ TEST(HostileWindow, EveryFieldAndDropDownOfEveryPageIsLimitedToWhatThePageReads)
     ASSERT_TRUE(app.Started());
     std::vector<std::string> labels = app.TabLabels();
     for (const std::string &label : labels) {
-        if (label == "&About Tessaly") continue;
+        if (label == "&About Tessaly")
+            continue;
         SCOPED_TRACE(label);
         app.SelectTab(label);
         std::vector<HWND> edits;
@@ -329,7 +334,8 @@ TEST(HostileWindow, TheResourcesAreMappedReadOnly)
     const IMAGE_SECTION_HEADER *resources = nullptr;
     const IMAGE_SECTION_HEADER *sections = IMAGE_FIRST_SECTION(nt);
     for (WORD i = 0; i < nt->FileHeader.NumberOfSections; i++)
-        if (memcmp(sections[i].Name, ".rsrc\0\0\0", IMAGE_SIZEOF_SHORT_NAME) == 0) resources = &sections[i];
+        if (memcmp(sections[i].Name, ".rsrc\0\0\0", IMAGE_SIZEOF_SHORT_NAME) == 0)
+            resources = &sections[i];
     ASSERT_NE(resources, nullptr);
     EXPECT_EQ(resources->VirtualAddress,
               nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE].VirtualAddress);
