@@ -258,7 +258,7 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
         const Quantity *field = FieldNamed(command, word.name);
         const Quantity *unit = UnitNamed(command, word.name);
         bool compute = word.name == "compute" && !ComputableNames(command).empty();
-        if (!field && !unit && !compute && !own) {
+        if (!field && !unit && !compute && !programOption) {
             error = "unknown option " + Quoted(option());
             return false;
         }
@@ -266,15 +266,15 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             return false;
         std::string_view value = word.value;
 
-        if (own && own->which == OptionName::Format) {
+        if (programOption && programOption->which == OptionName::Format) {
             if (!TakeFormat(value, request.format, error))
                 return false;
             request.formatGiven = true;
-        } else if (own && own->which == OptionName::Sweep) {
+        } else if (programOption && programOption->which == OptionName::Sweep) {
             request.sweeps.emplace_back();
             if (!ParseSweep(command, value, request.sweeps.back(), error))
                 return false;
-        } else if (own && own->which == OptionName::Steps) {
+        } else if (programOption && programOption->which == OptionName::Steps) {
             if (!ReadSteps(value, request.steps)) {
                 error = "option --steps takes a whole number of steps from 1 to " + std::to_string(StepsLimit) +
                         ", not " + Quoted(value);

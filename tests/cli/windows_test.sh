@@ -21,6 +21,7 @@ if "$objdump" -h "$exe" | grep -q '\.debug'; then
     fail "is not stripped"
 fi
 
+# shellcheck source=tools/wine-env.sh
 source "$(dirname "$0")/../../tools/wine-env.sh"
 ensure_display
 trap stop_private_display EXIT

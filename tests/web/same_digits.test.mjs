@@ -45,15 +45,14 @@ function runOnPage({ quantities, states }) {
 }
 
 // What the page must show after the state, from batch's JSON: the fields it
-// wrote, the others as typed, and its message; a state that ends silently
-// (a unit without selection) neither writes nor shows anything.
+// wrote, the others as typed (every state types every field), and its
+// message; a state that ends silently (a unit without selection) neither
+// writes nor shows anything.
 function expectedOf(entry, state, result) {
-    const target = (/ --compute (\S+)/.exec(state.line) || [])[1];
     const silent = (result.message || '').endsWith(' computed nothing');
     const texts = {};
     for (const { name, field } of entry.quantities) {
-        const typed = state.fields[field];
-        texts[name] = result.outputs[name] ?? result.inputs[name] ?? (name === target || silent ? typed : '');
+        texts[name] = result.outputs[name] ?? state.fields[field] ?? '';
     }
     return { texts, units: result.units, message: silent ? null : result.message ?? null };
 }
