@@ -10,19 +10,19 @@ namespace {
 enum {
     ReactanceButton = IDC_REACTANCE_REACTANCE_BUTTON,
     FrequencyButton = IDC_REACTANCE_FREQUENCY_BUTTON,
-    SecondButton = IDC_REACTANCE_COMPONENT_BUTTON,
+    ComponentButton = IDC_REACTANCE_COMPONENT_BUTTON,
     FrequencyField = IDC_REACTANCE_FREQUENCY,
     FrequencyUnit = IDC_REACTANCE_FREQUENCY_UNIT,
-    SecondField = IDC_REACTANCE_COMPONENT,
-    SecondUnit = IDC_REACTANCE_COMPONENT_UNIT,
+    ComponentField = IDC_REACTANCE_COMPONENT,
+    ComponentUnit = IDC_REACTANCE_COMPONENT_UNIT,
     ReactanceField = IDC_REACTANCE_REACTANCE,
     ReactanceUnit = IDC_REACTANCE_REACTANCE_UNIT,
-    SecondGroup = IDC_REACTANCE_COMPONENT_GROUP,
+    ComponentGroup = IDC_REACTANCE_COMPONENT_GROUP,
 };
 
 struct Tab {
-    const char *label, *pageText, *secondName;
-    std::vector<std::string> secondUnits;
+    const char *label, *pageText, *componentName;
+    std::vector<std::string> componentUnits;
 };
 
 static const Tab Capacitive = {"&Capacitive Reactance", "Capacitive Reactance", "Capacitance", {"uf", "pf"}};
@@ -32,21 +32,21 @@ void ExpectDefaults(Tessaly &app, const Tab &tab)
 {
     SCOPED_TRACE(tab.pageText);
     EXPECT_EQ(Tessaly::WindowText(app.Page()), tab.pageText);
-    EXPECT_EQ(app.Text(SecondGroup), tab.secondName);
-    EXPECT_EQ(app.Text(SecondButton), tab.secondName);
+    EXPECT_EQ(app.Text(ComponentGroup), tab.componentName);
+    EXPECT_EQ(app.Text(ComponentButton), tab.componentName);
     EXPECT_EQ(app.Text(ReactanceButton), "Reactance");
     EXPECT_EQ(app.Text(FrequencyButton), "Frequency");
     EXPECT_TRUE(app.Checked(ReactanceButton));
     EXPECT_FALSE(app.Checked(FrequencyButton));
-    EXPECT_FALSE(app.Checked(SecondButton));
-    EXPECT_EQ(app.UnitTexts(SecondUnit), tab.secondUnits);
+    EXPECT_FALSE(app.Checked(ComponentButton));
+    EXPECT_EQ(app.UnitTexts(ComponentUnit), tab.componentUnits);
     EXPECT_EQ(app.UnitTexts(FrequencyUnit), (std::vector<std::string>{"Hz", "kHz", "mHz"}));
     EXPECT_EQ(app.UnitTexts(ReactanceUnit), (std::vector<std::string>{"Ohms", "kOhms", "mOhms"}));
-    EXPECT_EQ(app.UnitSelection(SecondUnit), 0);
+    EXPECT_EQ(app.UnitSelection(ComponentUnit), 0);
     EXPECT_EQ(app.UnitSelection(FrequencyUnit), 2);
     EXPECT_EQ(app.UnitSelection(ReactanceUnit), 0);
     EXPECT_EQ(app.Text(FrequencyField), "");
-    EXPECT_EQ(app.Text(SecondField), "");
+    EXPECT_EQ(app.Text(ComponentField), "");
     EXPECT_EQ(app.Text(ReactanceField), "");
     EXPECT_EQ(app.FocusId(), FrequencyField);
 }
@@ -60,11 +60,11 @@ TEST(ReactancePages, EachTabRelabelsTheTemplateAndStartsFromItsDefaults)
 
     // what is typed and chosen on one tab is gone on the other and on return
     app.ClickRadio(FrequencyButton);
-    app.SetText(SecondField, "100");
-    app.ChooseUnit(SecondUnit, 1);
+    app.SetText(ComponentField, "100");
+    app.ChooseUnit(ComponentUnit, 1);
     app.SelectTab(Inductive.label);
     ExpectDefaults(app, Inductive);
-    app.ClickRadio(SecondButton);
+    app.ClickRadio(ComponentButton);
     app.SetText(FrequencyField, "7");
     app.SelectTab(Capacitive.label);
     ExpectDefaults(app, Capacitive);
@@ -85,13 +85,13 @@ struct Example {
 // clang-format off
 static const Example Examples[] = {
 //   tab          computing        frequency second reactance f  s  x  field           written            focus
-    {&Capacitive, ReactanceButton, "7",      "100", "",       2, 1, 0, ReactanceField, "227.370911",      SecondField},
-    {&Capacitive, ReactanceButton, "7000",   "100", "",       1, 1, 1, ReactanceField, "0.227371",        SecondField},
-    {&Capacitive, FrequencyButton, "",       "100", "50",     0, 1, 0, FrequencyField, "31831928.000000", SecondField},
-    {&Capacitive, SecondButton,    "7",      "",    "50",     2, 1, 0, SecondField,    "454.741821",      FrequencyField},
-    {&Inductive,  ReactanceButton, "7",      "10",  "",       2, 1, 0, ReactanceField, "439.809998",      SecondField},
-    {&Inductive,  FrequencyButton, "",       "10",  "500",    1, 1, 0, FrequencyField, "7957.981934",     SecondField},
-    {&Inductive,  SecondButton,    "7",      "",    "500",    2, 0, 0, SecondField,    "0.011369",        FrequencyField},
+    {&Capacitive, ReactanceButton, "7",      "100", "",       2, 1, 0, ReactanceField, "227.370911",      ComponentField},
+    {&Capacitive, ReactanceButton, "7000",   "100", "",       1, 1, 1, ReactanceField, "0.227371",        ComponentField},
+    {&Capacitive, FrequencyButton, "",       "100", "50",     0, 1, 0, FrequencyField, "31831928.000000", ComponentField},
+    {&Capacitive, ComponentButton,    "7",      "",    "50",     2, 1, 0, ComponentField,    "454.741821",      FrequencyField},
+    {&Inductive,  ReactanceButton, "7",      "10",  "",       2, 1, 0, ReactanceField, "439.809998",      ComponentField},
+    {&Inductive,  FrequencyButton, "",       "10",  "500",    1, 1, 0, FrequencyField, "7957.981934",     ComponentField},
+    {&Inductive,  ComponentButton,    "7",      "",    "500",    2, 0, 0, ComponentField,    "0.011369",        FrequencyField},
 };
 // clang-format on
 
@@ -108,10 +108,10 @@ TEST(ReactancePages, WorkedExamples)
         }
         app.ClickRadio(example.button);
         app.SetText(FrequencyField, example.frequency);
-        app.SetText(SecondField, example.second);
+        app.SetText(ComponentField, example.second);
         app.SetText(ReactanceField, example.reactance);
         app.ChooseUnit(FrequencyUnit, example.frequencyUnit);
-        app.ChooseUnit(SecondUnit, example.secondUnit);
+        app.ChooseUnit(ComponentUnit, example.secondUnit);
         app.ChooseUnit(ReactanceUnit, example.reactanceUnit);
         app.PressOK();
         ErrorBox box;
@@ -127,10 +127,10 @@ TEST(ReactancePages, TheDefaultsComputeTheReactanceFromTypedKeys)
     ASSERT_TRUE(app.Started());
     app.SelectTab(Inductive.label);
     app.Type(FrequencyField, "1");
-    app.Type(SecondField, "0.001");
+    app.Type(ComponentField, "0.001");
     app.PressOK();
     EXPECT_EQ(app.Text(ReactanceField), "6.283000");
-    EXPECT_EQ(app.FocusId(), SecondField);
+    EXPECT_EQ(app.FocusId(), ComponentField);
 }
 
 struct Error {
@@ -145,11 +145,11 @@ struct Error {
 static const Error Errors[] = {
 //   tab          computing        frequency second reactance message                              focus
     {&Capacitive, FrequencyButton, "",       "",    "abc",    "Invalid reactance value entered",   ReactanceField},
-    {&Capacitive, FrequencyButton, "",       "",    "",       "Capacitance value missing",         SecondField},
-    {&Capacitive, SecondButton,    "",       "",    "",       "Frequency value missing",           FrequencyField},
-    {&Inductive,  ReactanceButton, "7",      "x",   "",       "Invalid inductance value entered",  SecondField},
-    {&Inductive,  ReactanceButton, "",       "",    "",       "Inductance value missing",          SecondField},
-    {&Inductive,  SecondButton,    "7",      "",    "0",      "Reactance value missing",           ReactanceField},
+    {&Capacitive, FrequencyButton, "",       "",    "",       "Capacitance value missing",         ComponentField},
+    {&Capacitive, ComponentButton,    "",       "",    "",       "Frequency value missing",           FrequencyField},
+    {&Inductive,  ReactanceButton, "7",      "x",   "",       "Invalid inductance value entered",  ComponentField},
+    {&Inductive,  ReactanceButton, "",       "",    "",       "Inductance value missing",          ComponentField},
+    {&Inductive,  ComponentButton,    "7",      "",    "0",      "Reactance value missing",           ReactanceField},
 };
 // clang-format on
 
@@ -166,7 +166,7 @@ TEST(ReactancePages, ErrorsShowTheirBoxAndMoveTheFocus)
         }
         app.ClickRadio(error.button);
         app.SetText(FrequencyField, error.frequency);
-        app.SetText(SecondField, error.second);
+        app.SetText(ComponentField, error.second);
         app.SetText(ReactanceField, error.reactance);
         app.PressOK();
         ErrorBox box;
@@ -176,7 +176,7 @@ TEST(ReactancePages, ErrorsShowTheirBoxAndMoveTheFocus)
         app.Dismiss(box);
         EXPECT_EQ(app.FocusId(), error.focus);
         EXPECT_EQ(app.Text(FrequencyField), error.frequency);
-        EXPECT_EQ(app.Text(SecondField), error.second);
+        EXPECT_EQ(app.Text(ComponentField), error.second);
         EXPECT_EQ(app.Text(ReactanceField), error.reactance);
     }
 }
