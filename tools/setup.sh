@@ -3,6 +3,7 @@
 # all there already:
 #   bash tools/setup.sh run     building and running tessaly.exe
 #   bash tools/setup.sh test    that, and testing and packaging
+#   bash tools/setup.sh bench   that, and what tools/bench.sh compares with
 # Installing needs root: as a user, apt-get runs through sudo.
 set -euo pipefail
 
@@ -12,11 +13,13 @@ run_packages=(cmake make python3
 test_packages=(g++ googletest clang-14 libclang-rt-14-dev
                git debhelper dpkg-dev lintian desktop-file-utils nsis zip unzip man-db
                libmpfr-dev)
+bench_packages=(units openbox libx11-dev)
 
 case ${1:-test} in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-*) echo "usage: setup.sh run|test" >&2; exit 2 ;;
+bench) packages=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+*) echo "usage: setup.sh run|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()
