@@ -184,6 +184,7 @@ mkdir -p "$cold/home"
 (
     export HOME=$cold/home XDG_DATA_HOME=$cold/data XDG_CONFIG_HOME=$cold/home/.config XDG_CACHE_HOME=$cold/home/.cache
     export WINEPREFIX=$XDG_DATA_HOME/tessaly/wine
+    unset DISPLAY
     ensure_display
     openbox >/dev/null 2>&1 &
     manager=$!
@@ -192,7 +193,7 @@ mkdir -p "$cold/home"
     first=$!
     while [ ! -f "$WINEPREFIX/.tessaly-ready" ]; do sleep 0.2; done
     sleep 3
-    wineserver -k
+    wineserver -k || true
     wait $first || true
     wineserver -w
     load
@@ -208,31 +209,38 @@ load
 echo
 echo "| Target | Figure | Met |"
 echo "|---|---|---|"
-# Each target from the rows above: met when every run meets it, not when
-# none does, "in some runs" otherwise.
+# Each target from the rows above. A row meets it when every run does; the
+# verdict is yes when every row meets it, no when none does in any run, and
+# otherwise says how many rows do.
 awk -F'\t' -v base="$base_commit" '
-    function verdict(good, bad) { return bad == 0 ? "yes" : good == 0 ? "no" : "in some runs" }
     function r(x) { return sprintf("%.2f", x) }
     function span(lo, hi) { return r(lo) == r(hi) ? r(lo) : r(lo) " to " r(hi) }
     # A row whose ratio must stay at most (or at least) a limit.
-    function check(name, lo, hi, limit, most) {
-        if (most) { good[name] += lo <= limit; bad[name] += hi > limit }
-        else      { good[name] += hi >= limit; bad[name] += lo < limit }
-        figure[name] = figure[name] (figure[name] == "" ? "" : "; ") span(lo, hi)
-        if (!(name in seen)) { seen[name] = 1; names[++count] = name }
+    function check(name, label, lo, hi, limit, most) {
+        if (!(name in rows)) names[++count] = name
+        rows[name]++
+        if (most ? hi <= limit : lo >= limit) met[name]++
+        if (most ? lo > limit : hi < limit) missed[name]++
+        figure[name] = figure[name] (figure[name] == "" ? "" : "; ") (label == "" ? "" : label " ") span(lo, hi)
+    }
+    function verdict(name) {
+        if (met[name] == rows[name]) return "yes"
+        if (missed[name] == rows[name]) return "no"
+        return met[name] + 0 " of " rows[name] " rows"
     }
     $1 == "size of tessaly.exe" {
-        name = "tessaly.exe at most 32 KiB"; names[++count] = name; seen[name] = 1
-        figure[name] = $4 " bytes"; good[name] = $4 <= 32768; bad[name] = $4 > 32768
+        name = "tessaly.exe at most 32 KiB"; names[++count] = name; rows[name] = 1
+        figure[name] = $4 " bytes"; met[name] = $4 <= 32768
     }
-    $1 ~ /^start-up to the first paint/ && $3 == "bare_tabs.exe" { check("start-up at most 1.05 times the platform showing the same windows", $8, $9, 1.05, 1) }
-    $1 ~ /^tab switch/ && $3 ~ /tab selection moved/ { check("tab switch at most 1.2 times the platform'\''s whole part of a switch", $8, $9, 1.2, 1) }
-    $1 ~ /^(scan|format)/ { check("scan and format at most 2 times the C library", $8, $9, 2, 1) }
+    $1 ~ /^start-up to the first paint/ && $3 == "bare_tabs.exe" { check("start-up at most 1.05 times the platform showing the same windows", "warm", $8, $9, 1.05, 1) }
+    $1 ~ /^start-up from cold/ { check("start-up at most 1.05 times the platform showing the same windows", "from cold", $8, $9, 1.05, 1) }
+    $1 ~ /^tab switch/ && $3 ~ /tab selection moved/ { check("tab switch at most 1.2 times the platform'\''s whole part of a switch", "", $8, $9, 1.2, 1) }
+    $1 ~ /^(scan|format)/ { split($1, what, ", "); check("scan and format at most 2 times the C library", what[1] " (" $3 ")", $8, $9, 2, 1) }
     $1 ~ /^(e\^x|ln x)/ && $1 !~ /FMA code off/ {
         split($1, what, ", ")
-        check(what[1] " at most 3 times the C library (" $3 ")", $8, $9, 3, 1)
+        check(what[1] " at most 3 times the C library (" $3 ")", what[2], $8, $9, 3, 1)
     }
-    $1 ~ /^computations per second/ { check("tessaly-calc batch at least 100 times one process per computation", $8, $9, 100, 0) }
-    $2 == "tessaly-calc now" { check("tessaly-calc at least 3 times " base ": " $1, $8, $9, 3, 0) }
-    END { for (i = 1; i <= count; i++) printf "| %s | %s | %s |\n", names[i], figure[names[i]], verdict(good[names[i]], bad[names[i]]) }
+    $1 ~ /^computations per second/ { check("tessaly-calc batch at least 100 times one process per computation", "", $8, $9, 100, 0) }
+    $2 == "tessaly-calc now" { split($1, what, ", "); check("tessaly-calc at least 3 times the build of " base, what[1] (what[3] ~ /^--format/ ? " " what[3] : ""), $8, $9, 3, 0) }
+    END { for (i = 1; i <= count; i++) printf "| %s | %s | %s |\n", names[i], figure[names[i]], verdict(names[i]) }
 ' "$results"
