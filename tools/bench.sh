@@ -33,11 +33,11 @@ mkdir -p "$build"
 
 if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
 
-cmake -S . -B "$build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/native" -j"$(nproc)" --target number_bench cli_bench cold_start tessaly_calc_cli >/dev/null
-configure_win32 "$build/win32"
-cmake --build "$build/win32" -j"$(nproc)" \
-      --target tessaly bare_dialog bare_tabs startup_bench tab_switch_bench number_bench >/dev/null
+# Everything but the tests: the programs and the benches.
+cmake -S . -B "$build/native" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build/native" -j"$(nproc)" >/dev/null
+configure_win32 "$build/win32" -DBUILD_TESTING=OFF
+cmake --build "$build/win32" -j"$(nproc)" >/dev/null
 
 # The earlier tessaly-calc, from its commit's own tree and build files.
 rm -rf "$build/base"
