@@ -10,7 +10,8 @@
 // it equals the reference. The programs take turns. Each figure is a
 // median, printed as one line of tab-separated fields for tools/bench.sh:
 //   measure, the first program, its ms, the second, its ms
-// Usage: cold_start RUNS NAME COMMAND OTHER-NAME OTHER-COMMAND
+// Usage: cold_start RUNS HOW NAME COMMAND OTHER-NAME OTHER-COMMAND
+// where HOW says how the programs run ("pinned to one core"), for the measure.
 // Each command is run by /bin/sh with DISPLAY and WINEPREFIX as given.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -176,8 +177,8 @@ double Median(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
-    if (argc != 6 || atoi(argv[1]) < 1) {
-        fprintf(stderr, "usage: cold_start RUNS NAME COMMAND OTHER-NAME OTHER-COMMAND\n");
+    if (argc != 7 || atoi(argv[1]) < 1) {
+        fprintf(stderr, "usage: cold_start RUNS HOW NAME COMMAND OTHER-NAME OTHER-COMMAND\n");
         return 2;
     }
     display = XOpenDisplay(nullptr);
@@ -186,7 +187,7 @@ int main(int argc, char **argv)
     width = DisplayWidth(display, DefaultScreen(display));
     height = DisplayHeight(display, DefaultScreen(display));
     int runs = atoi(argv[1]);
-    Program programs[] = {{argv[2], argv[3], {}, {}, {}, {}}, {argv[4], argv[5], {}, {}, {}, {}}};
+    Program programs[] = {{argv[3], argv[4], {}, {}, {}, {}}, {argv[5], argv[6], {}, {}, {}, {}}};
 
     StopWine();
     const Pixels desktop = Grab({0, 0, width, height});
@@ -198,7 +199,7 @@ int main(int argc, char **argv)
             if (elapsed < 0) Fail(program.name + " did not show its first paint within 60 s");
             program.times.push_back(elapsed);
         }
-    printf("start-up from cold to the first paint done, medians of %d starts\t%s\t%.1f\t%s\t%.1f\n", runs,
+    printf("start-up from cold to the first paint done, %s, medians of %d starts\t%s\t%.1f\t%s\t%.1f\n", argv[2], runs,
            programs[0].name.c_str(), Median(programs[0].times), programs[1].name.c_str(), Median(programs[1].times));
     return 0;
 }

@@ -198,8 +198,12 @@ mkdir -p "$cold/home"
     wineserver -w
     load
     header Tessaly Platform
-    rows ms 1 "$build/native/cold_start" 5 "/usr/bin/tessaly" "${pinned[*]} /usr/bin/tessaly" \
+    # Pinned like every other figure, and as a desktop runs them, where Wine's
+    # processes spread over the cores.
+    rows ms 1 "$build/native/cold_start" 5 "pinned to one core" "/usr/bin/tessaly" "${pinned[*]} /usr/bin/tessaly" \
         "bare_tabs.exe by wine" "${pinned[*]} wine $root/$build/win32/bare_tabs.exe"
+    rows ms 1 "$build/native/cold_start" 5 "on all $(nproc) cores" "/usr/bin/tessaly" /usr/bin/tessaly \
+        "bare_tabs.exe by wine" "wine $root/$build/win32/bare_tabs.exe"
 )
 
 echo
@@ -233,7 +237,7 @@ awk -F'\t' -v base="$base_commit" '
         figure[name] = $4 " bytes"; met[name] = $4 <= 32768
     }
     $1 ~ /^start-up to the first paint/ && $3 == "bare_tabs.exe" { check("start-up at most 1.05 times the platform showing the same windows", "warm", $8, $9, 1.05, 1) }
-    $1 ~ /^start-up from cold/ { check("start-up at most 1.05 times the platform showing the same windows", "from cold", $8, $9, 1.05, 1) }
+    $1 ~ /^start-up from cold/ { split($1, what, ", "); check("start-up at most 1.05 times the platform showing the same windows", "from cold, " what[2], $8, $9, 1.05, 1) }
     $1 ~ /^tab switch/ && $3 ~ /tab selection moved/ { check("tab switch at most 1.2 times the platform'\''s whole part of a switch", "", $8, $9, 1.2, 1) }
     $1 ~ /^(scan|format)/ { split($1, what, ", "); check("scan and format at most 2 times the C library", what[1] " (" $3 ")", $8, $9, 2, 1) }
     $1 ~ /^(e\^x|ln x)/ && $1 !~ /FMA code off/ {
