@@ -87,11 +87,12 @@ std::string Temporary()
 }
 
 struct Scratch {
-    std::string input = Temporary(), output = Temporary();
+    std::string input = Temporary(), output = Temporary(), other = Temporary();
     ~Scratch()
     {
         unlink(input.c_str());
         unlink(output.c_str());
+        unlink(other.c_str());
     }
 };
 
@@ -116,18 +117,18 @@ long CountLines(const std::string &path)
 // One command over an input: runs it once into a file and checks that it
 // wrote the lines expected, the first of them `first` when given, then
 // times one more run to /dev/null. Seconds.
-double Time(const Words &command, const std::string &input, long lines, const Scratch &scratch,
+double Time(const Words &command, const std::string &input, long lines, const std::string &output,
             const char *first = nullptr)
 {
     const std::string name = command[0] + " " + command[1];
-    if (!Run(command, input.c_str(), scratch.output.c_str())) Fail(name + " failed");
-    long written = CountLines(scratch.output);
+    if (!Run(command, input.c_str(), output.c_str())) Fail(name + " failed");
+    long written = CountLines(output);
     if (written != lines)
         Fail(name + " wrote " + std::to_string(written) + " lines where " + std::to_string(lines) + " were expected");
     if (first) {
         char line[256] = "";
-        FILE *file = fopen(scratch.output.c_str(), "r");
-        if (!file || !fgets(line, sizeof line, file)) Fail("cannot read " + scratch.output);
+        FILE *file = fopen(output.c_str(), "r");
+        if (!file || !fgets(line, sizeof line, file)) Fail("cannot read " + output);
         fclose(file);
         line[strcspn(line, "\n")] = 0;
         if (strcmp(line, first) != 0) Fail(name + " wrote '" + line + "' where '" + first + "' was expected");
@@ -163,6 +164,31 @@ std::string Grouped(long n)
     return text;
 }
 
+// Whether two outputs are the same bytes, and if not, the first line where
+// they differ, as each has it.
+std::string Difference(const std::string &one, const std::string &two)
+{
+    FILE *a = fopen(one.c_str(), "r"), *b = fopen(two.c_str(), "r");
+    if (!a || !b) Fail("cannot read the outputs");
+    std::string line;  // so far the same in both
+    long number = 1;
+    int x, y;
+    while ((x = getc(a)) == (y = getc(b)) && x != EOF) {
+        line = x == '\n' ? "" : line + char(x);
+        number += x == '\n';
+    }
+    std::string said = "the same bytes";
+    if (x != y) {
+        std::string restA = line, restB = line;
+        for (; x != EOF && x != '\n' && restA.size() < 60; x = getc(a)) restA += char(x);
+        for (; y != EOF && y != '\n' && restB.size() < 60; y = getc(b)) restB += char(y);
+        said = "differs from line " + std::to_string(number) + ": '" + restA + "' where it was '" + restB + "'";
+    }
+    fclose(a);
+    fclose(b);
+    return said;
+}
+
 void Row(const std::string &measure, const std::string &ours, double a, const std::string &theirs, double b)
 {
     printf("%s\t%s\t%.0f\t%s\t%.0f\n", measure.c_str(), ours.c_str(), a, theirs.c_str(), b);
@@ -182,7 +208,7 @@ void Processes(const std::string &program)
         commands.back().insert(commands.back().end(), computation.begin(), computation.end());
     }
     double perProcess = PerProcess(commands, 2000 / scale);
-    double batch = lines / Time({program, "batch"}, scratch.input, lines, scratch);
+    double batch = lines / Time({program, "batch"}, scratch.input, lines, scratch.output);
     Row("computations per second, the seven calculators in turn", "tessaly-calc batch of " + Grouped(lines) + " lines",
         batch, "one tessaly-calc process each", perProcess);
 }
@@ -196,8 +222,9 @@ void Compare(const std::string &program, const std::string &name, const std::str
     std::string text;
     for (long i = 0; i < lines; i++) text += Joined(Computations[i % Computations.size()]) + "\n";
     WriteFile(scratch.input, text);
-    double now = Time({program, "batch"}, scratch.input, lines, scratch);
-    double then = Time({other, "batch"}, scratch.input, lines, scratch);
+    double now = Time({program, "batch"}, scratch.input, lines, scratch.output);
+    double then = Time({other, "batch"}, scratch.input, lines, scratch.other);
+    std::string same = "output against " + otherName + ": batch " + Difference(scratch.output, scratch.other);
     Row("batch lines per second, the seven calculators in turn, " + Grouped(lines) + " lines", name, lines / now,
         otherName, lines / then);
 
@@ -207,12 +234,14 @@ void Compare(const std::string &program, const std::string &name, const std::str
         long expected = points + (strcmp(format, "csv") == 0);  // its header
         Words command = {"", "resonance", "--capacitance", "100", "--sweep", sweep, "--format", format};
         command[0] = program;
-        now = Time(command, "/dev/null", expected, scratch);
+        now = Time(command, "/dev/null", expected, scratch.output);
         command[0] = other;
-        then = Time(command, "/dev/null", expected, scratch);
+        then = Time(command, "/dev/null", expected, scratch.other);
+        same += std::string("; --format ") + format + " " + Difference(scratch.output, scratch.other);
         Row(std::string("sweep points per second, ") + Grouped(points) + " points, --format " + format, name,
             points / now, otherName, points / then);
     }
+    printf("%s\n", same.c_str());
 }
 
 // Resonance of 1 to 1000 uH with 100 pF, in kHz: the same computations for
@@ -237,10 +266,10 @@ void Units(const std::string &program, const std::string &units)
     double a = PerProcess(ourCommands, processes), b = PerProcess(theirCommands, processes);
     Row("resonance computations per second, one process each", "tessaly-calc", a, "GNU units", b);
     WriteFile(scratch.input, ours);
-    a = lines / Time({program, "batch"}, scratch.input, lines, scratch, "frequency 15915.963867 kHz");
+    a = lines / Time({program, "batch"}, scratch.input, lines, scratch.output, "frequency 15915.963867 kHz");
     std::string theirInput = Temporary();
     WriteFile(theirInput, theirs);
-    b = lines / Time({units, "--terse"}, theirInput, lines, scratch, "15915.494");
+    b = lines / Time({units, "--terse"}, theirInput, lines, scratch.output, "15915.494");
     unlink(theirInput.c_str());
     Row("resonance computations per second, " + Grouped(lines) + " on one standard input", "tessaly-calc batch", a,
         "GNU units --terse", b);

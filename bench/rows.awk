@@ -4,7 +4,7 @@
 #   measure, Tessaly's side, its value, the other side, its value
 # and gives the range of each value and of their ratio over the runs; a
 # line of three is one figure alone: measure, what it is, its value.
-# Other lines pass through, indented. Variables:
+# Other lines pass through indented, each once. Variables:
 #   unit      the values' unit ("ns", "ms", "/s")
 #   digits    decimals of the values (default 1)
 #   results   a file to which each row is added as tab-separated fields,
@@ -45,7 +45,7 @@ NF == 5 || NF == 3 {
     }
     next
 }
-NF > 0 { print "    " $0 }
+NF > 0 && !($0 in passed) { passed[$0] = 1; print "    " $0 }
 
 END {
     for (i = 1; i <= count; i++) {

@@ -2,7 +2,8 @@
 """The benchmarks' rows, not their times: each bench program run twice with
 --quick, as tools/bench.sh runs it, its lines gathered by bench/rows.awk,
 and the Markdown rows checked against the table below: every measure there,
-no other, each with its two runs, numbers where numbers belong.
+no other, each with its two runs, numbers where numbers belong; and a
+build's output compared with itself is the same bytes.
 
 Usage: bench_rows_test.py ROWS_AWK native NUMBER_BENCH CLI_BENCH TESSALY_CALC
        bench_rows_test.py ROWS_AWK win32 WINE_RUN NUMBER_BENCH STARTUP_BENCH TAB_SWITCH_BENCH
@@ -76,10 +77,17 @@ def gather(rows_awk, unit, commands):
 VALUE = r"[0-9][0-9,]*(\.[0-9]+)?( to [0-9][0-9,]*(\.[0-9]+)?)?"
 
 
-def check(made, kept, unit, expected):
+def check(made, kept, unit, expected, notes=()):
+    """The rows made against the expected, and the notes (lines passed through) that begin as given."""
     failures = []
     found = []
+    passed = [line[4:] for line in made.splitlines() if line.startswith("    ")]
+    for note in notes:
+        if len([line for line in passed if line.startswith(note)]) != 1:
+            failures.append("not one note beginning %r among %r" % (note, passed))
     for line in made.splitlines():
+        if line.startswith("    "):
+            continue
         if not line.startswith("|"):
             failures.append("a line that is not a row: %r" % line)
             continue
@@ -133,7 +141,9 @@ def main():
             commands.append([cli_bench, "--quick", "units", calc, units])
         else:
             print("GNU units is not installed: its rows are not checked")
-        failures += check(*gather(rows_awk, "/s", commands), "/s", cli_rows(units))
+        failures += check(*gather(rows_awk, "/s", commands), "/s", cli_rows(units),
+                          ["output against that: batch the same bytes; --format text the same bytes; "
+                           "--format csv the same bytes; --format json the same bytes"])
     elif host == "win32":
         wine_run, number_bench, startup_bench, tab_switch_bench = sys.argv[3:7]
         build = "32-bit, Wine"
