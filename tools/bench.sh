@@ -160,7 +160,7 @@ header Tessaly Platform
 (cd "$build/win32" && rows ns 1 "${pinned[@]}" wine number_bench.exe "32-bit, Wine")
 
 echo
-echo "## Start-up under Wine, ms, medians of 21 starts per run"
+echo "## Start-up under Wine, warm, ms"
 echo
 load
 header Tessaly Platform

@@ -150,8 +150,8 @@ def main():
         failures += check(*gather(rows_awk, "ns", [[wine_run, number_bench, "--quick", build]]), "ns",
                           number_rows(build, "mingw-w64", "msvcrt _snprintf", ("msvcrt",)))
         failures += check(*gather(rows_awk, "ms", [[wine_run, startup_bench, "1"]]), "ms",
-                          [("start-up to the first paint done", "tessaly.exe", "bare_tabs.exe"),
-                           ("start-up to the first paint done", "tessaly.exe", "bare_dialog.exe")])
+                          [("start-up to the first paint done, warm, medians of 1 starts", "tessaly.exe", floor)
+                           for floor in ("bare_tabs.exe", "bare_dialog.exe")])
         failures += check(*gather(rows_awk, "ms", [[wine_run, tab_switch_bench, "1"]]), "ms",
                           [("tab switch, medians of 24 switches", "tessaly.exe's own", floor)
                            for floor in ("CreateDialogIndirectParam + DestroyWindow", "the same, placed and shown",
