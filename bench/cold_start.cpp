@@ -4,13 +4,13 @@
 //
 // Each program is first started once and left until the screen has been
 // still for three seconds: that image, the windows shown and painted, is
-// its reference. Then, every run, Wine is stopped (wineserver -k, and
+// its reference. Then, for every start, Wine is stopped (wineserver -k, and
 // waited for), the program started, and the part of the screen where the
 // windows differ from the empty desktop read every millisecond or so until
 // it equals the reference. The programs take turns. Each figure is a
 // median, printed as one line of tab-separated fields for tools/bench.sh:
 //   measure, the first program, its ms, the second, its ms
-// Usage: cold_start RUNS HOW NAME COMMAND OTHER-NAME OTHER-COMMAND
+// Usage: cold_start STARTS HOW NAME COMMAND OTHER-NAME OTHER-COMMAND
 // where HOW says how the programs run ("pinned to one core"), for the measure.
 // Each command is run by /bin/sh with DISPLAY and WINEPREFIX as given.
 #include <X11/Xlib.h>
@@ -178,7 +178,7 @@ double Median(std::vector<double> values)
 int main(int argc, char **argv)
 {
     if (argc != 7 || atoi(argv[1]) < 1) {
-        fprintf(stderr, "usage: cold_start RUNS HOW NAME COMMAND OTHER-NAME OTHER-COMMAND\n");
+        fprintf(stderr, "usage: cold_start STARTS HOW NAME COMMAND OTHER-NAME OTHER-COMMAND\n");
         return 2;
     }
     display = XOpenDisplay(nullptr);
@@ -186,20 +186,21 @@ int main(int argc, char **argv)
     root = DefaultRootWindow(display);
     width = DisplayWidth(display, DefaultScreen(display));
     height = DisplayHeight(display, DefaultScreen(display));
-    int runs = atoi(argv[1]);
+    int starts = atoi(argv[1]);
     Program programs[] = {{argv[3], argv[4], {}, {}, {}, {}}, {argv[5], argv[6], {}, {}, {}, {}}};
 
     StopWine();
     const Pixels desktop = Grab({0, 0, width, height});
     for (Program &program : programs) TakeReference(program, desktop);
-    for (int i = 0; i < runs; i++)
+    for (int i = 0; i < starts; i++)
         for (int k = 0; k < 2; k++) {  // a different one first each time
             Program &program = programs[(i + k) % 2];
             double elapsed = StartCold(program);
             if (elapsed < 0) Fail(program.name + " did not show its first paint within 60 s");
             program.times.push_back(elapsed);
         }
-    printf("start-up from cold to the first paint done, %s, medians of %d starts\t%s\t%.1f\t%s\t%.1f\n", argv[2], runs,
-           programs[0].name.c_str(), Median(programs[0].times), programs[1].name.c_str(), Median(programs[1].times));
+    printf("start-up from cold to the first paint done, %s, medians of %d starts\t%s\t%.1f\t%s\t%.1f\n", argv[2],
+           starts, programs[0].name.c_str(), Median(programs[0].times), programs[1].name.c_str(),
+           Median(programs[1].times));
     return 0;
 }
