@@ -40,6 +40,10 @@ configure_win32 "$build/win32" -DBUILD_TESTING=OFF
 cmake --build "$build/win32" -j"$(nproc)" >/dev/null
 
 # The earlier tessaly-calc, from its commit's own tree and build files.
+if ! git rev-parse -q --verify "$base^{commit}" >/dev/null; then
+    echo "tessaly: commit $base is not in this clone (a shallow clone?); set TESSALY_BENCH_BASE" >&2
+    exit 1
+fi
 rm -rf "$build/base"
 mkdir -p "$build/base/source"
 git archive "$base" | tar -x -C "$build/base/source"
