@@ -4,7 +4,8 @@
 #   measure, Tessaly's side, its value, the other side, its value
 # and gives the range of each value and of their ratio over the runs; a
 # line of three is one figure alone: measure, what it is, its value.
-# Other lines pass through indented, each once. Variables:
+# Other lines, notes, follow the rows after an empty line, indented, each
+# once. Variables:
 #   unit      the values' unit ("ns", "ms", "/s")
 #   digits    decimals of the values (default 1)
 #   results   a file to which each row is added as tab-separated fields,
@@ -45,7 +46,7 @@ NF == 5 || NF == 3 {
     }
     next
 }
-NF > 0 && !($0 in passed) { passed[$0] = 1; print "    " $0 }
+NF > 0 && !($0 in passed) { passed[$0] = 1; notes[++noted] = $0 }
 
 END {
     for (i = 1; i <= count; i++) {
@@ -65,4 +66,6 @@ END {
                    bound[key, "a", "lo"], bound[key, "a", "hi"], bound[key, "b", "lo"], bound[key, "b", "hi"],
                    bound[key, "r", "lo"], bound[key, "r", "hi"] >> results
     }
+    if (noted) print ""
+    for (i = 1; i <= noted; i++) print "    " notes[i]
 }

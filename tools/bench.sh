@@ -150,9 +150,10 @@ echo
 load
 header "This program" "The other"
 rows /s 0 "${pinned[@]}" "$build/native/cli_bench" processes "$build/native/tessaly-calc"
+rows /s 0 "${pinned[@]}" "$build/native/cli_bench" units "$build/native/tessaly-calc" "$(command -v units)"
+# Last, as its note of the two outputs follows the table.
 rows /s 0 "${pinned[@]}" "$build/native/cli_bench" compare "$build/native/tessaly-calc" "tessaly-calc now" \
     "$build/base/native/tessaly-calc" "tessaly-calc at $base_commit"
-rows /s 0 "${pinned[@]}" "$build/native/cli_bench" units "$build/native/tessaly-calc" "$(command -v units)"
 
 unset DISPLAY
 ensure_display

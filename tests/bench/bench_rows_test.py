@@ -86,7 +86,7 @@ def check(made, kept, unit, expected, notes=()):
         if len([line for line in passed if line.startswith(note)]) != 1:
             failures.append("not one note beginning %r among %r" % (note, passed))
     for line in made.splitlines():
-        if line.startswith("    "):
+        if line.startswith("    ") or not line:
             continue
         if not line.startswith("|"):
             failures.append("a line that is not a row: %r" % line)
