@@ -33,11 +33,12 @@ mkdir -p "$build"
 
 if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
 
-# Everything but the tests: the programs and the benches.
+# The programs (all) and the benches, which all leaves out; not the tests.
 cmake -S . -B "$build/native" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build/native" -j"$(nproc)" >/dev/null
+cmake --build "$build/native" -j"$(nproc)" --target all number_bench cli_bench cold_start >/dev/null
 configure_win32 "$build/win32" -DBUILD_TESTING=OFF
-cmake --build "$build/win32" -j"$(nproc)" >/dev/null
+cmake --build "$build/win32" -j"$(nproc)" \
+      --target all bare_dialog bare_tabs startup_bench tab_switch_bench number_bench >/dev/null
 
 # The earlier tessaly-calc, from its commit's own tree and build files.
 if ! git rev-parse -q --verify "$base^{commit}" >/dev/null; then
