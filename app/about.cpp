@@ -11,8 +11,8 @@ INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
         AppState *state = reinterpret_cast<AppState *>(lParam);
         if (state && !IsWindowVisible(page)) {
             // A shared resource icon: loaded at each creation, never freed.
-            state->aboutIcon = LoadIconA(state->instance, MAKEINTRESOURCEA(IDI_TESSALY));
-            SendDlgItemMessageA(page, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(state->aboutIcon), 0);
+            HICON icon = LoadIconA(state->instance, MAKEINTRESOURCEA(IDI_TESSALY));
+            SendDlgItemMessageA(page, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
         }
         return 1;
     }

@@ -4,7 +4,6 @@
 // dialog gets the IDCANCEL. EndDialog on the page would only hide it and
 // leave its tab empty.
 #include "tessaly.h"
-#include "calculators.h"
 
 static HWND WindowOf(PageWindow page)
 {
@@ -69,43 +68,34 @@ static void Win32FocusControl(PageWindow page, int id)
 }
 
 static const PageControls Win32PageControls = {
-    Win32IsButtonChecked, Win32CheckButton,  Win32AddUnitText,  Win32SelectUnitText, Win32GetUnitSelection,
+    Win32IsButtonChecked, Win32CheckButton,  Win32AddUnitText, Win32SelectUnitText, Win32GetUnitSelection,
     Win32GetFieldText,    Win32SetFieldText, Win32SetPageText, Win32ShowErrorBox,   Win32FocusControl,
 };
 
-// The host creates a page hidden and shows it after its creation: a
-// WM_INITDIALOG that finds it shown was posted by another program, and would
-// fill the drop-downs twice. The page's error box disables it, but a click
-// or an OK command posted or sent to it still reaches it through the box's
-// own loop, and boxes would stack until the program wedged.
-static INT_PTR CalculatorPageProc(const CalculatorPage &calculator, HWND window, UINT message, WPARAM wParam)
+// The host creates a page hidden, with its calculator as the creation
+// parameter, and shows it after its creation: a WM_INITDIALOG that finds it
+// shown was posted by another program, and would fill the drop-downs twice.
+// The page's error box disables it, but a click or an OK command posted or
+// sent to it still reaches it through the box's own loop, and boxes would
+// stack until the program wedged.
+INT_PTR CALLBACK CalculatorPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Page page = {&Win32PageControls, window};
     switch (message) {
     case WM_INITDIALOG:
-        if (!IsWindowVisible(window))
-            calculator.Create(page);
+        if (!IsWindowVisible(window)) {
+            SetWindowLongPtrA(window, DWLP_USER, lParam);
+            reinterpret_cast<const CalculatorPage *>(lParam)->Create(page);
+        }
         return 0;  // the page has set the focus itself
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK && IsWindowEnabled(window))
-            calculator.Compute(page);
-        else if (LOWORD(wParam) == IDCANCEL)  // Escape
+        if (LOWORD(wParam) == IDOK && IsWindowEnabled(window)) {
+            if (auto calculator = reinterpret_cast<const CalculatorPage *>(GetWindowLongPtrA(window, DWLP_USER)))
+                calculator->Compute(page);
+        } else if (LOWORD(wParam) == IDCANCEL) {  // Escape
             SendMessageA(GetWindow(window, GW_OWNER), WM_COMMAND, IDCANCEL, 0);
+        }
         return 1;
     }
     return 0;
 }
-
-#define CALCULATOR_PAGE_PROC(name, calculator)                                     \
-    INT_PTR CALLBACK name(HWND page, UINT message, WPARAM wParam, LPARAM)         \
-    {                                                                              \
-        return CalculatorPageProc(calculator, page, message, wParam);              \
-    }
-
-CALCULATOR_PAGE_PROC(ResonancePageProc, ResonancePage)
-CALCULATOR_PAGE_PROC(CapacitiveReactancePageProc, CapacitiveReactancePage)
-CALCULATOR_PAGE_PROC(InductiveReactancePageProc, InductiveReactancePage)
-CALCULATOR_PAGE_PROC(WavelengthPageProc, WavelengthPage)
-CALCULATOR_PAGE_PROC(AirInductorPageProc, AirInductorPage)
-CALCULATOR_PAGE_PROC(ToroidPageProc, ToroidPage)
-CALCULATOR_PAGE_PROC(ThermistorPageProc, ThermistorPage)

@@ -2,15 +2,10 @@
 // environment, constructors, TLS callbacks) would be most of the program's
 // size, and the program uses none of it: no static object of the program may
 // need a constructor run, since nothing here runs one.
-#include "tessaly.h"
-
-#include <float.h>
+#include <windows.h>
 
 extern "C" void WinMainCRTStartup()
 {
-    // The x87 state the runtime's start-up sets and the math library's exp
-    // and log compute in: the same digits as every other build of the program.
-    _fpreset();
     char noArguments[] = "";
     ExitProcess(WinMain(GetModuleHandleA(nullptr), nullptr, noArguments, SW_SHOWDEFAULT));
 }

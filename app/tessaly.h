@@ -1,24 +1,26 @@
 // The host: the run's state record and every dialog procedure of the program.
 #pragma once
 
-#include <windows.h>
+#include "calculators.h"
 
-enum { PageCount = 8 };
+#include <windows.h>
 
 struct AppState {
     HINSTANCE instance;
     const DLGTEMPLATE *pageTemplates[PageCount];  // by page number; resource memory, never freed
     HWND currentPage;                             // the page now shown
-    HICON aboutIcon;                              // set by the About page at each creation
 };
 
 INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+AppState *StateOf(HWND dialog);
+// Destroys the page shown and creates the page of the selected tab.
+void ShowSelectedPage(HWND dialog);
+
+// The keyboard of the pages: the message filter hook, installed for the
+// whole run, serves the main dialog once it exists.
+HHOOK InstallKeyboardFilter();
+void ServeKeyboard(HWND dialog);
 
 INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK ResonancePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK CapacitiveReactancePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK InductiveReactancePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK WavelengthPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK AirInductorPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK ToroidPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK ThermistorPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+// Every calculator page; its creation parameter is its CalculatorPage.
+INT_PTR CALLBACK CalculatorPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);

@@ -227,13 +227,13 @@ struct PageCase {
 
 const PageCase PageCases[] = {
     // page                     calculator                 typed fields
-    {"Resonance",              &ResonancePage,           {{1006, "10"}, {1008, "100"}, {0, nullptr}}},
-    {"Capacitive Reactance",   &CapacitiveReactancePage, {{1009, "7"}, {1011, "0.001"}, {0, nullptr}}},
-    {"Inductive Reactance",    &InductiveReactancePage,  {{1009, "7"}, {1011, "0.01"}, {0, nullptr}}},
-    {"Wavelength",             &WavelengthPage,          {{1024, "7.1"}, {1023, "0.95"}, {0, nullptr}}},
-    {"Inductors (Air)",        &AirInductorPage,         {{1029, "20"}, {1027, "2.5"}, {1030, "4"}}},
-    {"Toroids",                &ToroidPage,              {{1032, "10"}, {1034, "49"}, {0, nullptr}}},
-    {"Thermistors",            &ThermistorPage,          {{1043, "10000"}, {1041, "40"}, {1038, "3950"}}},
+    {"Resonance",              &ResonancePage,           {{IDC_RESONANCE_INDUCTANCE, "10"}, {IDC_RESONANCE_CAPACITANCE, "100"}, {0, nullptr}}},
+    {"Capacitive Reactance",   &CapacitiveReactancePage, {{IDC_REACTANCE_FREQUENCY, "7"}, {IDC_REACTANCE_COMPONENT, "0.001"}, {0, nullptr}}},
+    {"Inductive Reactance",    &InductiveReactancePage,  {{IDC_REACTANCE_FREQUENCY, "7"}, {IDC_REACTANCE_COMPONENT, "0.01"}, {0, nullptr}}},
+    {"Wavelength",             &WavelengthPage,          {{IDC_WAVELENGTH_FREQUENCY, "7.1"}, {IDC_WAVELENGTH_VELOCITY, "0.95"}, {0, nullptr}}},
+    {"Inductors (Air)",        &AirInductorPage,         {{IDC_INDUCTOR_TURNS, "20"}, {IDC_INDUCTOR_DIAMETER, "2.5"}, {IDC_INDUCTOR_LENGTH, "4"}}},
+    {"Toroids",                &ToroidPage,              {{IDC_TOROID_INDUCTANCE, "10"}, {IDC_TOROID_AL, "49"}, {0, nullptr}}},
+    {"Thermistors",            &ThermistorPage,          {{IDC_THERMISTOR_R25, "10000"}, {IDC_THERMISTOR_TEMPERATURE, "40"}, {IDC_THERMISTOR_BETA, "3950"}}},
 };
 // What OK writes into each page's first result field, in the same order.
 const char *const PageResults[] = {

@@ -16,21 +16,24 @@ namespace {
 
 const uint64_t FractionBits = (1ull << 52) - 1;
 
-uint64_t Bits(double x)
+uint64_t DoubleBits(double x)
 {
     uint64_t u;
     memcpy(&u, &x, sizeof u);
     return u;
 }
 
-double FromBits(uint64_t u)
+double DoubleFromBits(uint64_t u)
 {
     double x;
     memcpy(&x, &u, sizeof x);
     return x;
 }
 
-double Magnitude(double x) { return __builtin_fabs(x); }
+double Magnitude(double x)
+{
+    return __builtin_fabs(x);
+}
 
 const double Infinity = __builtin_inf();
 
@@ -67,6 +70,7 @@ Pair TwoProduct(double a, double b)
 }
 
 // 2^(j/32) = TableHi[j] + TableLo[j] within 2^-78.
+// clang-format off
 const double TableHi[32] = {
     0x1.0000000000000p+0, 0x1.059b0d3158574p+0, 0x1.0b5586cf9890fp+0, 0x1.11301d0125b51p+0,
     0x1.172b83c7d517bp+0, 0x1.1d4873168b9aap+0, 0x1.2387a6e756238p+0, 0x1.29e9df51fdee1p+0,
@@ -77,6 +81,8 @@ const double TableHi[32] = {
     0x1.ae89f995ad3adp+0, 0x1.b7f76f2fb5e47p+0, 0x1.c199bdd85529cp+0, 0x1.cb720dcef9069p+0,
     0x1.d5818dcfba487p+0, 0x1.dfc97337b9b5fp+0, 0x1.ea4afa2a490dap+0, 0x1.f50765b6e4540p+0,
 };
+// clang-format on
+// clang-format off
 const float TableLo[32] = {
     0,                0x1.d73e2ap-55,  0x1.8a62e4p-54,  -0x1.6c5104p-54, -0x1.19041cp-55, 0x1.e016e0p-54,
     0x1.9b07ecp-54,   0x1.612e8ap-55,  0x1.6f46aep-55,  -0x1.63aeacp-54, 0x1.ada092p-55,  0x1.89b7a0p-59,
@@ -85,6 +91,7 @@ const float TableLo[32] = {
     0x1.7a1cd4p-54,   -0x1.5584f8p-56, 0x1.110658p-55,  0x1.503cbep-56,  0x1.2ed02ep-55,  -0x1.1a5cd4p-54,
     -0x1.e9c232p-54,  0x1.9d3e12p-54,
 };
+// clang-format on
 
 // Taylor's coefficients: e^r's from r^8 to r^3, ln(1 + z)'s from z^4 to z^11.
 const double ExpTaylor[6] = {1 / 40320.0, 1 / 5040.0, 1 / 720.0, 1 / 120.0, 1 / 24.0, 1 / 6.0};
@@ -93,12 +100,14 @@ const double LnSeries[8] = {-1 / 4.0, 1 / 5.0, -1 / 6.0, 1 / 7.0, -1 / 8.0, 1 / 
 // ln's j for m's top 6 fraction bits t, as (j0 + 1) 1024 - n: j is j0 (its value
 // at 1 + t/64) till the next 10 bits reach n, the nearest to 2^((j0 + 1/2)/32)
 // (n = 1024: never), and j0 + 1 from there.
+// clang-format off
 const uint16_t Choice[64] = {
     310,   1024,  1932,  2497,  3072,  4054,  4554,  5120,  6044,  6476,  7168,  7896,  8255,  9216,  9602,  10240,
     10911, 11264, 12182, 12389, 13312, 13580, 14336, 14729, 15360, 15836, 16384, 16901, 17408, 17921, 18432, 18897,
     19456, 19826, 20480, 20709, 21504, 21544, 22528, 22528, 23354, 23552, 24089, 24576, 24774, 25600, 25600, 26430,
     26624, 27009, 27648, 27648, 28557, 28672, 29026, 29696, 29696, 30461, 30720, 30814, 31744, 31744, 32132, 32768,
 };
+// clang-format on
 
 double Horner(const double *coefficients, int count, double x)
 {
@@ -123,19 +132,22 @@ Pair TwoSquare(double a)
 // The exact step: unsigned fixed point, 32 integer and 256 fraction bits,
 // limb 0 lowest; sums wrap, so a negative value is its two's complement.
 const int Limbs = 9;
-typedef uint32_t Big[Limbs];
+typedef uint32_t Fixed[Limbs];
 
-const Big Ln2Fixed = {0x8baafa2c, 0x8a0d175b, 0x7298b62d, 0x40f34326, 0x03f2f6af,
-                      0xc9e3b398, 0xd1cf79ab, 0xb17217f7, 0};
+const Fixed Ln2Fixed = {0x8baafa2c, 0x8a0d175b, 0x7298b62d, 0x40f34326, 0x03f2f6af,
+                        0xc9e3b398, 0xd1cf79ab, 0xb17217f7, 0};
 
-int Bit(const Big a, int position)
+int Bit(const Fixed a, int position)
 {
     return position < 0 ? 0 : a[position >> 5] >> (position & 31) & 1;
 }
 
-void SetBit(Big a, int position) { a[position >> 5] |= 1u << (position & 31); }
+void SetBit(Fixed a, int position)
+{
+    a[position >> 5] |= 1u << (position & 31);
+}
 
-bool IsZero(const Big a)
+bool IsZero(const Fixed a)
 {
     uint32_t any = 0;
     for (int i = 0; i < Limbs; i++)
@@ -143,9 +155,12 @@ bool IsZero(const Big a)
     return !any;
 }
 
-bool IsNegative(const Big a) { return a[Limbs - 1] >> 31; }
+bool IsNegative(const Fixed a)
+{
+    return a[Limbs - 1] >> 31;
+}
 
-void SetInteger(Big a, uint32_t n)
+void SetInteger(Fixed a, uint32_t n)
 {
     for (int i = 0; i < Limbs; i++)
         a[i] = 0;
@@ -153,7 +168,7 @@ void SetInteger(Big a, uint32_t n)
 }
 
 // out = a + b, or a - b.
-void Add(const Big a, const Big b, Big out, bool subtract)
+void Add(const Fixed a, const Fixed b, Fixed out, bool subtract)
 {
     uint32_t flip = subtract ? ~0u : 0;
     uint64_t carry = subtract;
@@ -165,7 +180,7 @@ void Add(const Big a, const Big b, Big out, bool subtract)
 }
 
 // out = a b, truncated to 256 fraction bits; a and b nonnegative.
-void Multiply(const Big a, const Big b, Big out)
+void Multiply(const Fixed a, const Fixed b, Fixed out)
 {
     uint32_t full[2 * Limbs] = {};
     for (int i = 0; i < Limbs; i++) {
@@ -183,7 +198,7 @@ void Multiply(const Big a, const Big b, Big out)
 
 // out = a / n, truncated, for n < 2^16: by 16-bit digits, so that no 64-bit
 // division (a runtime call on i686) is needed.
-void Divide(const Big a, uint32_t n, Big out)
+void Divide(const Fixed a, uint32_t n, Fixed out)
 {
     uint32_t rest = 0;
     for (int i = Limbs - 1; i >= 0; i--) {
@@ -195,9 +210,9 @@ void Divide(const Big a, uint32_t n, Big out)
 }
 
 // a = a + k ln2, or a - k ln2, for |k| < 2^31.
-void AddLn2Times(Big a, int k, bool subtract)
+void AddLn2Times(Fixed a, int k, bool subtract)
 {
-    Big t;
+    Fixed t;
     SetInteger(t, k < 0 ? -k : k);
     Multiply(t, Ln2Fixed, t);
     Add(a, t, a, subtract);
@@ -206,9 +221,9 @@ void AddLn2Times(Big a, int k, bool subtract)
 // Adds to sum, which holds a series' first term a, its further terms till
 // they vanish: a x^i / (n (n+1) ... (n+i-1)) for e^x's (step 1), and
 // a x^i / (n + (i-1) step) for atanh's (step 2).
-void AddSeries(Big sum, const Big x, uint32_t n, uint32_t step)
+void AddSeries(Fixed sum, const Fixed x, uint32_t n, uint32_t step)
 {
-    Big term, t;
+    Fixed term, t;
     memcpy(term, sum, sizeof term);
     for (;; n += step) {
         Multiply(term, x, term);
@@ -223,7 +238,7 @@ void AddSeries(Big sum, const Big x, uint32_t n, uint32_t step)
 
 // a 2^scale, a > 0, rounded to nearest by the bit after the last kept one:
 // normal, subnormal, 0 or infinite.
-double ToDouble(const Big a, int scale)
+double ToDouble(const Fixed a, int scale)
 {
     int top = 32 * Limbs - 1;
     while (!Bit(a, top))
@@ -238,14 +253,14 @@ double ToDouble(const Big a, int scale)
     if (kept < 0)
         return 0;
     uint64_t rounded = ((head >> (63 - kept)) + 1) >> 1;  // a carry out moves the exponent up
-    return FromBits(kept < 53 ? rounded : ((uint64_t)(exponent + 1022) << 52) + rounded);
+    return DoubleFromBits(kept < 53 ? rounded : ((uint64_t)(exponent + 1022) << 52) + rounded);
 }
 
 // e^x = 2^k e^r, 0 <= r < ln2, by Taylor's series; for 2^-54 < |x| < 746.
 double ExpExact(double x)
 {
-    uint64_t u = Bits(x);
-    Big r = {}, t = {}, sum;
+    uint64_t u = DoubleBits(x);
+    Fixed r = {}, t = {}, sum;
     int last = (int)(u >> 52 & 0x7ff) - 1075 + 256;  // the position of x's last bit
     uint64_t significand = (u & FractionBits) | 1ull << 52;
     for (int i = 0; i < 53; i++)
@@ -277,7 +292,7 @@ double ExpExact(double x)
 // for positive finite x other than 1.
 double LnExact(double x)
 {
-    uint64_t u = Bits(x);
+    uint64_t u = DoubleBits(x);
     int e = (int)(u >> 52) - 1023;
     uint64_t m = u & FractionBits;
     if (e == -1023)
@@ -285,7 +300,7 @@ double LnExact(double x)
             m <<= 1;
     m |= 1ull << 52;
     uint64_t divisor = m + (1ull << 52), rest = m - (1ull << 52);
-    Big s = {}, square, sum, t;
+    Fixed s = {}, square, sum, t;
     for (int i = 255; i >= 0; i--) {
         rest <<= 1;
         if (rest >= divisor) {
@@ -338,7 +353,7 @@ double ExpRounded(double x)
     const double Bound = 0x1p-70;
     double up = h.hi + (lo + Bound), down = h.hi + (lo - Bound);
     if (up == down && m >= -1021 && m <= 1023)
-        return FromBits(Bits(up) + ((uint64_t)m << 52));  // no rounding in the normal range
+        return DoubleFromBits(DoubleBits(up) + ((uint64_t)m << 52));  // no rounding in the normal range
     return ExpExact(x);
 }
 
@@ -373,19 +388,20 @@ double LnRounded(double x)
         normal *= 0x1p54;
         e = -54;
     }
-    uint64_t u = Bits(normal);
+    uint64_t u = DoubleBits(normal);
     e += (int)(u >> 52) - 1023;
     uint32_t high = (uint32_t)(u >> 32);
     int j = (Choice[high >> 14 & 63] + (high >> 4 & 1023)) >> 10;  // 0 to 32
-    double half = j ? 0.5 : 1.0;                                    // 2^(-j/32) = 2^((32-j)/32) / 2
-    double m = FromBits((u & FractionBits) | 0x3ff0000000000000ull) * half;
+    double half = j ? 0.5 : 1.0;                                   // 2^(-j/32) = 2^((32-j)/32) / 2
+    double m = DoubleFromBits((u & FractionBits) | 0x3ff0000000000000ull) * half;
     Pair p = TwoProduct(m, TableHi[-j & 31]);
     double zh = p.hi - 1;  // exact (Sterbenz)
     double zl = p.lo + m * TableLo[-j & 31];
     Pair square = TwoSquare(zh);
     double z2 = square.hi, z4 = z2 * z2;
     const double *c = LnSeries;
-    double series = ((c[0] + c[1] * zh) + (c[2] + c[3] * zh) * z2) + ((c[4] + c[5] * zh) + (c[6] + c[7] * zh) * z2) * z4;
+    double series =
+        ((c[0] + c[1] * zh) + (c[2] + c[3] * zh) * z2) + ((c[4] + c[5] * zh) + (c[6] + c[7] * zh) * z2) * z4;
     double tail = z4 * series;
     Pair cube = TwoProduct(zh, z2);
     double cubeHi, cubeLo;

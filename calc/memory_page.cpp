@@ -3,6 +3,24 @@
 #include <string.h>
 #include <strings.h>
 
+size_t MemoryControls::Slot(int id)
+{
+    unsigned place = static_cast<unsigned>(id) % Places;
+    if (placed[place] == id && id)
+        return places[place];
+    // A page has a few dozen controls at most: a scan is quicker than a tree.
+    size_t slot = 0;
+    while (slot < entries.size() && entries[slot].first != id)
+        slot++;
+    if (slot == entries.size())
+        entries.emplace_back(id, MemoryControl());
+    if (!placed[place]) {
+        placed[place] = id;
+        places[place] = slot;
+    }
+    return slot;
+}
+
 static MemoryPage &PageOf(PageWindow window)
 {
     return *static_cast<MemoryPage *>(window);
@@ -47,7 +65,9 @@ static int MemoryGetUnitSelection(PageWindow window, int id)
 
 static int MemoryGetFieldText(PageWindow window, int id, char *buffer)
 {
-    const std::string &text = PageOf(window).controls[id].text;
+    MemoryControl &control = PageOf(window).controls[id];
+    control.read = true;
+    const std::string &text = control.text;
     size_t length = text.size() < FieldTextSize - 1 ? text.size() : FieldTextSize - 1;
     memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
@@ -56,7 +76,9 @@ static int MemoryGetFieldText(PageWindow window, int id, char *buffer)
 
 static void MemorySetFieldText(PageWindow window, int id, const char *text)
 {
-    PageOf(window).controls[id].text = text;
+    MemoryControl &control = PageOf(window).controls[id];
+    control.written = true;
+    control.text = text;
 }
 
 static void MemorySetPageText(PageWindow window, const char *text)
@@ -75,7 +97,7 @@ static void MemoryFocusControl(PageWindow window, int id)
 }
 
 const PageControls MemoryPageControls = {
-    MemoryIsButtonChecked, MemoryCheckButton,  MemoryAddUnitText,  MemorySelectUnitText, MemoryGetUnitSelection,
+    MemoryIsButtonChecked, MemoryCheckButton,  MemoryAddUnitText, MemorySelectUnitText, MemoryGetUnitSelection,
     MemoryGetFieldText,    MemorySetFieldText, MemorySetPageText, MemoryShowErrorBox,   MemoryFocusControl,
 };
 
@@ -86,8 +108,13 @@ Page MemoryPage::page()
 
 void MemoryPage::Type(int id, const std::string &text)
 {
+    Type(id, text.data(), text.size());
+}
+
+void MemoryPage::Type(int id, const char *text, size_t length)
+{
     MemoryControl &control = controls[id];
-    control.text = text;
+    control.text.assign(text, length);
     control.selection = -1;
 }
 
@@ -95,7 +122,10 @@ void MemoryPage::Choose(int id, int index)
 {
     MemoryControl &control = controls[id];
     control.selection = index;
-    control.text = index >= 0 && index < static_cast<int>(control.items.size()) ? control.items[index] : "";
+    if (index >= 0 && index < static_cast<int>(control.items.size()))
+        control.text = control.items[index];
+    else
+        control.text.clear();
 }
 
 void MemoryPage::Click(int id)
@@ -113,4 +143,32 @@ const std::string &MemoryPage::Text(int id)
 bool MemoryPage::Checked(int id)
 {
     return controls[id].checked;
+}
+
+void MemoryPage::ClearMarks()
+{
+    for (auto &entry : controls)
+        entry.second.written = entry.second.read = false;
+}
+
+void MemoryPage::Restore(const MemoryPage &original)
+{
+    for (size_t i = 0; i < controls.Count(); i++) {
+        MemoryControl &control = controls.At(i);
+        if (i >= original.controls.Count()) {
+            control = MemoryControl();
+            continue;
+        }
+        const MemoryControl &source = original.controls.At(i);
+        control.checked = source.checked;
+        if (control.text != source.text)
+            control.text = source.text;
+        control.selection = source.selection;
+        control.written = source.written;
+        control.read = source.read;
+    }
+    if (pageText != original.pageText)
+        pageText = original.pageText;
+    errorBoxes = original.errorBoxes;
+    focus = original.focus;
 }

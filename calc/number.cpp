@@ -11,7 +11,7 @@ namespace {
 // largest; the scan's comparisons stay under 950 bits.
 const int kLimbs = 34;
 
-struct Big {
+struct Natural {
     uint32_t w[kLimbs];
     int n;  // limbs in use, the top one nonzero
 };
@@ -26,30 +26,36 @@ uint32_t MulLimbs(uint32_t *w, int n, uint32_t factor, uint32_t carry)
     return carry;
 }
 
-void MulAdd(Big &b, uint32_t factor, uint32_t add)
+void MulAdd(Natural &b, uint32_t factor, uint32_t add)
 {
     uint32_t carry = MulLimbs(b.w, b.n, factor, add);
-    if (carry) b.w[b.n++] = carry;
+    if (carry)
+        b.w[b.n++] = carry;
 }
 
+// clang-format off
 const uint32_t kPow5[14] = {1,       5,        25,        125,       625,
                             3125,    15625,    78125,     390625,    1953125,
                             9765625, 48828125, 244140625, 1220703125};
+// clang-format on
 
-void MulPow5(Big &b, int k)
+void MulPow5(Natural &b, int k)
 {
-    for (; k >= 13; k -= 13) MulAdd(b, kPow5[13], 0);
-    if (k) MulAdd(b, kPow5[k], 0);
+    for (; k >= 13; k -= 13)
+        MulAdd(b, kPow5[13], 0);
+    if (k)
+        MulAdd(b, kPow5[k], 0);
 }
 
-void ShiftLeft(Big &dst, const Big &src, int bits)
+void ShiftLeft(Natural &dst, const Natural &src, int bits)
 {
     int words = bits / 32, shift = bits % 32;
     if (!src.n) {
         dst.n = 0;
         return;
     }
-    for (int i = 0; i < words; ++i) dst.w[i] = 0;
+    for (int i = 0; i < words; ++i)
+        dst.w[i] = 0;
     uint32_t carry = 0;
     for (int i = 0; i < src.n; ++i) {
         uint64_t t = (uint64_t)src.w[i] << shift;
@@ -57,27 +63,37 @@ void ShiftLeft(Big &dst, const Big &src, int bits)
         carry = (uint32_t)(t >> 32);
     }
     dst.n = words + src.n;
-    if (carry) dst.w[dst.n++] = carry;
+    if (carry)
+        dst.w[dst.n++] = carry;
 }
 
-int Compare(const Big &a, const Big &b)
+int Compare(const Natural &a, const Natural &b)
 {
-    if (a.n != b.n) return a.n < b.n ? -1 : 1;
+    if (a.n != b.n)
+        return a.n < b.n ? -1 : 1;
     for (int i = a.n - 1; i >= 0; --i)
-        if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
+        if (a.w[i] != b.w[i])
+            return a.w[i] < b.w[i] ? -1 : 1;
     return 0;
 }
 
-bool IsDigit(unsigned c) { return c - '0' < 10u; }
+bool IsDigit(unsigned c)
+{
+    return c - '0' < 10u;
+}
 
+// clang-format off
 const float kPow10f[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                            1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+// clang-format on
 
+// clang-format off
 const double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// clang-format on
 
-float FromBits(uint32_t bits)
+float FloatFromBits(uint32_t bits)
 {
     float f;
     memcpy(&f, &bits, sizeof f);
@@ -110,8 +126,10 @@ void Keep(ScanDigits &x, const unsigned char *from, const unsigned char *to)
 uint32_t EstimateBits(uint64_t m, int64_t power)
 {
     double d = (double)m;
-    for (; power > 22; power -= 22) d *= kPow10[22];
-    for (; power < -22; power += 22) d /= kPow10[22];
+    for (; power > 22; power -= 22)
+        d *= kPow10[22];
+    for (; power < -22; power += 22)
+        d /= kPow10[22];
     d = power < 0 ? d / kPow10[-power] : d * kPow10[power];
     float f = (float)d;
     uint32_t bits;
@@ -122,39 +140,44 @@ uint32_t EstimateBits(uint64_t m, int64_t power)
 // The float nearest to the exact value of the digits times 10^exponent:
 // a binary search over the bit patterns around the estimate, comparing the
 // value with each candidate's upper midpoint.
-uint32_t SlowScan(const unsigned char *intBegin, const unsigned char *intEnd,
-                  const unsigned char *fracBegin, const unsigned char *fracEnd,
-                  int64_t exponent, uint64_t estimateDigits, int64_t estimatePower)
+uint32_t SlowScan(const unsigned char *intBegin, const unsigned char *intEnd, const unsigned char *fracBegin,
+                  const unsigned char *fracEnd, int64_t exponent, uint64_t estimateDigits, int64_t estimatePower)
 {
     ScanDigits x;
     x.n = 0;
     x.sticky = false;
     int64_t top;  // the value is 0.digits x 10^top
-    while (intBegin < intEnd && *intBegin == '0') ++intBegin;
+    while (intBegin < intEnd && *intBegin == '0')
+        ++intBegin;
     if (intBegin < intEnd) {
         top = intEnd - intBegin;
         Keep(x, intBegin, intEnd);
         Keep(x, fracBegin, fracEnd);
     } else {
         const unsigned char *p = fracBegin;
-        while (p < fracEnd && *p == '0') ++p;
+        while (p < fracEnd && *p == '0')
+            ++p;
         top = -(int64_t)(p - fracBegin);
         Keep(x, p, fracEnd);
     }
-    while (x.d[x.n - 1] == 0) --x.n;
+    while (x.d[x.n - 1] == 0)
+        --x.n;
     top += exponent;
     // 10^39 is past the rounding edge of FLT_MAX, 10^-46 below half the
     // smallest subnormal.
-    if (top > 39) return 0x7F800000;
-    if (top <= -46) return 0;
+    if (top > 39)
+        return 0x7F800000;
+    if (top <= -46)
+        return 0;
     int e10 = (int)top - x.n;
 
-    Big digits;
+    Natural digits;
     digits.n = 0;
     int i = 0;
     for (; i + 9 <= x.n; i += 9) {
         uint32_t chunk = 0;
-        for (int j = 0; j < 9; ++j) chunk = chunk * 10 + x.d[i + j];
+        for (int j = 0; j < 9; ++j)
+            chunk = chunk * 10 + x.d[i + j];
         MulAdd(digits, 1000000000, chunk);
     }
     if (i < x.n) {
@@ -167,7 +190,7 @@ uint32_t SlowScan(const unsigned char *intBegin, const unsigned char *intEnd,
     }
     // value = digits x 5^e10 x 2^e10, midpoint = (2m+1) x 2^(e-1): each
     // side takes the powers of five and two that keep both integers.
-    Big pow5;
+    Natural pow5;
     pow5.w[0] = 1;
     pow5.n = 1;
     if (e10 >= 0)
@@ -187,12 +210,13 @@ uint32_t SlowScan(const unsigned char *intBegin, const unsigned char *intEnd,
             e = (int)field - 150;
         }
         int shift = e - 1 - e10;
-        Big value, midpoint, odd = pow5;
+        Natural value, midpoint, odd = pow5;
         MulAdd(odd, 2 * m + 1, 0);
         ShiftLeft(value, digits, shift < 0 ? -shift : 0);
         ShiftLeft(midpoint, odd, shift > 0 ? shift : 0);
         int c = Compare(value, midpoint);
-        if (c == 0 && x.sticky) c = 1;
+        if (c == 0 && x.sticky)
+            c = 1;
         if (c < 0 || (c == 0 && !(b & 1)))
             hi = b;
         else
@@ -206,9 +230,11 @@ uint32_t SlowScan(const unsigned char *intBegin, const unsigned char *intEnd,
 bool ScanNumber(const char *text, float *value)
 {
     const unsigned char *s = (const unsigned char *)text;
-    while (*s == ' ' || (*s >= '\t' && *s <= '\r')) ++s;
+    while (*s == ' ' || (*s >= '\t' && *s <= '\r'))
+        ++s;
     bool negative = *s == '-';
-    if (*s == '-' || *s == '+') ++s;
+    if (*s == '-' || *s == '+')
+        ++s;
 
     // The first 19 significant digits fit 64 bits; m x 10^e10 is the value
     // unless a later nonzero digit was dropped.
@@ -240,7 +266,8 @@ bool ScanNumber(const char *text, float *value)
         }
         fracEnd = s;
     }
-    if (intBegin == intEnd && fracBegin == fracEnd) return false;
+    if (intBegin == intEnd && fracBegin == fracEnd)
+        return false;
 
     // Capped far beyond any digit count memory can hold, so a capped
     // exponent still decides infinity or zero.
@@ -248,10 +275,13 @@ bool ScanNumber(const char *text, float *value)
     if (*s == 'e' || *s == 'E') {
         ++s;
         bool exponentNegative = *s == '-';
-        if (*s == '-' || *s == '+') ++s;
+        if (*s == '-' || *s == '+')
+            ++s;
         for (; IsDigit(*s); ++s)
-            if (exponent < 1000000000000000LL) exponent = exponent * 10 + (*s - '0');
-        if (exponentNegative) exponent = -exponent;
+            if (exponent < 1000000000000000LL)
+                exponent = exponent * 10 + (*s - '0');
+        if (exponentNegative)
+            exponent = -exponent;
     }
 
     if (!m) {
@@ -282,7 +312,7 @@ bool ScanNumber(const char *text, float *value)
         }
     }
     uint32_t bits = SlowScan(intBegin, intEnd, fracBegin, fracEnd, exponent, m, power);
-    *value = FromBits(bits | (negative ? 0x80000000u : 0));
+    *value = FloatFromBits(bits | (negative ? 0x80000000u : 0));
     return true;
 }
 
@@ -303,7 +333,8 @@ void AddDigit(Leading &x, unsigned digit, bool integer)
         --x.point;
         return;
     }
-    if (x.n < 18) x.d[x.n++] = (unsigned char)digit;
+    if (x.n < 18)
+        x.d[x.n++] = (unsigned char)digit;
 }
 
 // width 9 for an inner chunk with its leading zeros, 0 for the top one.
@@ -315,7 +346,8 @@ void AddChunk(Leading &x, uint32_t chunk, int width, bool integer)
         text[n++] = (char)(chunk % 10);
         chunk /= 10;
     } while (chunk || n < width);
-    while (n) AddDigit(x, (unsigned)text[--n], integer);
+    while (n)
+        AddDigit(x, (unsigned)text[--n], integer);
 }
 
 // (high x 2^32 + low) / 10^9 and its remainder, for high below 10^9, where
@@ -355,7 +387,8 @@ void SetShifted(uint32_t *w, uint64_t m, int bits, int limbs)
     uint64_t low = (uint64_t)(uint32_t)m << shift;
     uint64_t high = ((m >> 32) << shift) | (low >> 32);
     uint32_t parts[3] = {(uint32_t)low, (uint32_t)high, (uint32_t)(high >> 32)};
-    for (int i = 0; i < 3 && words + i < limbs; ++i) w[words + i] = parts[i];
+    for (int i = 0; i < 3 && words + i < limbs; ++i)
+        w[words + i] = parts[i];
 }
 
 // The first 18 significant digits of a finite nonzero magnitude, exactly.
@@ -375,24 +408,29 @@ void LeadingDigits(uint64_t bits, Leading &x)
             AddInteger(x, m << e);
             return;
         }
-        Big b;
+        Natural b;
         b.n = (53 + e + 31) / 32;
         SetShifted(b.w, m, e, b.n);
-        while (!b.w[b.n - 1]) --b.n;
+        while (!b.w[b.n - 1])
+            --b.n;
         uint32_t chunks[36];
         int count = 0;
         while (b.n) {
             uint32_t r = 0;
-            for (int i = b.n - 1; i >= 0; --i) b.w[i] = DivideByBillion(r, b.w[i], r);
-            while (b.n && !b.w[b.n - 1]) --b.n;
+            for (int i = b.n - 1; i >= 0; --i)
+                b.w[i] = DivideByBillion(r, b.w[i], r);
+            while (b.n && !b.w[b.n - 1])
+                --b.n;
             chunks[count++] = r;
         }
         AddChunk(x, chunks[--count], 0, true);
-        while (count) AddChunk(x, chunks[--count], 9, true);
+        while (count)
+            AddChunk(x, chunks[--count], 9, true);
         return;
     }
     int k = -e;
-    if (k < 64 && m >> k) AddInteger(x, m >> k);
+    if (k < 64 && m >> k)
+        AddInteger(x, m >> k);
     uint64_t fraction = k < 64 ? m & ((1ull << k) - 1) : m;
     // fraction / 2^k as limbs / 2^(32 limbs): each multiplication by 10^9
     // carries the next nine digits out of the top limb.
@@ -401,8 +439,10 @@ void LeadingDigits(uint64_t bits, Leading &x)
     SetShifted(w, fraction, 32 * limbs - k, limbs);
     int low = 0;
     while (x.n < 18) {
-        while (low < limbs && !w[low]) ++low;
-        if (low == limbs) break;
+        while (low < limbs && !w[low])
+            ++low;
+        if (low == limbs)
+            break;
         AddChunk(x, MulLimbs(w + low, limbs - low, 1000000000, 0), 9, false);
     }
 }
@@ -425,7 +465,8 @@ const int kMaxNumberText = 63;
 
 int PutText(char *out, int n, const char *text)
 {
-    while (*text) out[n++] = *text++;
+    while (*text)
+        out[n++] = *text++;
     return n;
 }
 
@@ -440,14 +481,19 @@ int ExponentText(const Leading &x, bool negative, int decimals, char *out)
         ++exponent;
     }
     int n = 0;
-    if (negative) out[n++] = '-';
+    if (negative)
+        out[n++] = '-';
     out[n++] = (char)('0' + d[0]);
-    if (decimals) out[n++] = '.';
-    for (int i = 1; i <= decimals; ++i) out[n++] = (char)('0' + (i < 17 ? d[i] : 0));
+    if (decimals)
+        out[n++] = '.';
+    for (int i = 1; i <= decimals; ++i)
+        out[n++] = (char)('0' + (i < 17 ? d[i] : 0));
     out[n++] = 'e';
     out[n++] = exponent < 0 ? '-' : '+';
-    if (exponent < 0) exponent = -exponent;
-    if (exponent >= 100) out[n++] = (char)('0' + exponent / 100);
+    if (exponent < 0)
+        exponent = -exponent;
+    if (exponent >= 100)
+        out[n++] = (char)('0' + exponent / 100);
     out[n++] = (char)('0' + exponent / 10 % 10);
     out[n++] = (char)('0' + exponent % 10);
     return n;
@@ -494,10 +540,12 @@ int NumberText(double v, int decimals, char *out)
     if (negative + width + (decimals > 0) > kMaxNumberText)
         return ExponentText(x, negative, decimals, out);
     int n = 0;
-    if (negative) out[n++] = '-';
+    if (negative)
+        out[n++] = '-';
     int pad = width - total;
     for (int i = 0; i < width; ++i) {
-        if (i == width - decimals) out[n++] = '.';
+        if (i == width - decimals)
+            out[n++] = '.';
         int j = i - pad;
         out[n++] = (char)('0' + (j >= 0 && j < count ? r[j] : 0));
     }
@@ -512,14 +560,16 @@ struct Output {
 
 void Put(Output &out, const char *text, int n)
 {
-    for (int i = 0; i < n && out.length < out.room; ++i) out.buffer[out.length++] = text[i];
+    for (int i = 0; i < n && out.length < out.room; ++i)
+        out.buffer[out.length++] = text[i];
 }
 
 }  // namespace
 
 size_t FormatText(char *buffer, size_t size, const char *format, ...)
 {
-    if (!size) return 0;
+    if (!size)
+        return 0;
     Output out = {buffer, size - 1, 0};
     va_list args;
     va_start(args, format);
@@ -541,7 +591,8 @@ size_t FormatText(char *buffer, size_t size, const char *format, ...)
                 text[--n] = (char)('0' + u % 10);
                 u /= 10;
             } while (u);
-            if (v < 0) text[--n] = '-';
+            if (v < 0)
+                text[--n] = '-';
             Put(out, text + n, (int)sizeof text - n);
             f = c;
         } else {
@@ -550,10 +601,12 @@ size_t FormatText(char *buffer, size_t size, const char *format, ...)
                 decimals = 0;
                 for (++c; IsDigit((unsigned char)*c); ++c) {
                     decimals = decimals * 10 + (*c - '0');
-                    if (decimals > kMaxDecimals) decimals = kMaxDecimals;
+                    if (decimals > kMaxDecimals)
+                        decimals = kMaxDecimals;
                 }
             }
-            if (*c == 'l') ++c;
+            if (*c == 'l')
+                ++c;
             if (*c == 'f') {
                 Put(out, text, NumberText(va_arg(args, double), decimals, text));
                 f = c;

@@ -19,8 +19,7 @@ FieldReadResult ReadNumberField(const Page &page, int id)
     return result;
 }
 
-bool ReadGivenField(const Page &page, int id, const char *title, const char *missing, const char *invalid,
-                    float &value)
+bool ReadGivenField(const Page &page, int id, const char *title, const char *missing, const char *invalid, float &value)
 {
     FieldReadResult read = ReadNumberField(page, id);
     const char *message = read.kind == FieldKind::Invalid ? invalid : read.kind == FieldKind::Empty ? missing : nullptr;
@@ -30,11 +29,6 @@ bool ReadGivenField(const Page &page, int id, const char *title, const char *mis
     }
     value = read.value;
     return true;
-}
-
-int ReadUnitSelector(const Page &page, int id)
-{
-    return GetUnitSelection(page, id);
 }
 
 void ReportInputError(const Page &page, const char *title, const char *text, int id)
@@ -59,7 +53,7 @@ void FillUnitSelector(const Page &page, int id, const UnitList &units, int selec
 
 bool ReadUnit(const Page &page, int id, const UnitList &units, const char *title, const char *message, int &unit)
 {
-    unit = ReadUnitSelector(page, id);
+    unit = GetUnitSelection(page, id);
     if (unit == -1)
         return false;
     if (unit < 0 || unit >= units.count) {
@@ -84,3 +78,6 @@ const UnitList CapacitanceUnits = {capacitanceTexts, 2};
 const UnitList ReactanceUnits = {reactanceTexts, 3};
 const UnitList DimensionUnits = {dimensionTexts, 3};
 const UnitList WavelengthUnits = {wavelengthTexts, 4};
+
+const double InductanceToMicrohenries[] = {1000.0, 1.0};
+const double MicrohenriesToInductance[] = {0.001, 1.0};

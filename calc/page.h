@@ -31,6 +31,7 @@ struct Page {
 // 63 characters and the terminating zero.
 enum { FieldTextSize = 64 };
 
+// clang-format off
 inline bool IsButtonChecked(const Page &page, int id) { return page.controls->IsButtonChecked(page.window, id); }
 inline void CheckButton(const Page &page, int id) { page.controls->CheckButton(page.window, id); }
 inline void AddUnitText(const Page &page, int id, const char *text) { page.controls->AddUnitText(page.window, id, text); }
@@ -41,6 +42,7 @@ inline void SetFieldText(const Page &page, int id, const char *text) { page.cont
 inline void SetPageText(const Page &page, const char *text) { page.controls->SetPageText(page.window, text); }
 inline void ShowErrorBox(const Page &page, const char *title, const char *text) { page.controls->ShowErrorBox(page.window, title, text); }
 inline void FocusControl(const Page &page, int id) { page.controls->FocusControl(page.window, id); }
+// clang-format on
 
 enum class FieldKind { Empty, Invalid, Value };
 
@@ -60,9 +62,6 @@ FieldReadResult ReadNumberField(const Page &page, int id);
 bool ReadGivenField(const Page &page, int id, const char *title, const char *missing, const char *invalid,
                     float &value);
 
-// The selection index of a unit drop-down, -1 when nothing is selected.
-int ReadUnitSelector(const Page &page, int id);
-
 // Shows the error box, then moves the focus to the control named.
 void ReportInputError(const Page &page, const char *title, const char *text, int id);
 
@@ -81,6 +80,11 @@ extern const UnitList CapacitanceUnits;  // uf, pf
 extern const UnitList ReactanceUnits;    // Ohms, kOhms, mOhms (megohms)
 extern const UnitList DimensionUnits;    // cm, mm, inches
 extern const UnitList WavelengthUnits;   // meters, cm, feet/in, inches
+
+// A value in the unit of InductanceUnits' index to microhenries, and back:
+// the pages that work with an inductance work in microhenries.
+extern const double InductanceToMicrohenries[];  // mh, uh
+extern const double MicrohenriesToInductance[];
 
 // Appends the list's texts in index order, then selects the default entry.
 void FillUnitSelector(const Page &page, int id, const UnitList &units, int selected);

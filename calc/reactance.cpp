@@ -4,153 +4,220 @@
 // as on the Resonance page.
 #include "calculators.h"
 
-static const char Title[] = "Reactance";
+static constexpr char Title[] = "Reactance";
 
 namespace {
 
-enum {
-    ReactanceButton = 1006,
-    FrequencyButton = 1007,
-    SecondButton = 1008,  // capacitance or inductance
-    FrequencyField = 1009,
-    FrequencyUnit = 1010,
-    SecondField = 1011,
-    SecondUnit = 1012,
-    ReactanceField = 1013,
-    ReactanceUnit = 1014,
-    SecondGroup = 1015,
-};
-
-enum Quantity { Reactance, Frequency, Second };
+enum Quantity { Frequency, Component, Reactance };  // the descriptions' order
 
 }  // namespace
 
+// clang-format off
+static constexpr QuantityDescription FrequencyQuantity = {
+    "frequency", IDC_REACTANCE_FREQUENCY, IDC_REACTANCE_FREQUENCY_UNIT, "frequency", &FrequencyUnits, 2,  // mHz
+    IDC_REACTANCE_FREQUENCY_BUTTON, nullptr,
+    "Frequency value missing", "Invalid frequency value entered", "Invalid frequency units entered",
+};
+
+static constexpr QuantityDescription ReactanceQuantity = {
+    "reactance", IDC_REACTANCE_REACTANCE, IDC_REACTANCE_REACTANCE_UNIT, "reactance", &ReactanceUnits, 0,  // Ohms
+    IDC_REACTANCE_REACTANCE_BUTTON, nullptr,
+    "Reactance value missing", "Invalid reactance value entered", "Invalid reactance units entered",
+};
+// clang-format on
+
 // Entered value to working unit, and working unit to the selected unit, by
 // list index. Working units: MHz, ohms, uF, uH.
-//                                      Hz        kHz    mHz
-static const double FrequencyIn[] =  {0.000001, 0.001, 1.0};
-static const double FrequencyOut[] = {1000000.0, 1000.0, 1.0};
-//                                      Ohms  kOhms   mOhms
-static const double ReactanceIn[] =  {1.0, 1000.0, 1000000.0};
-static const double ReactanceOut[] = {1.0, 0.001, 0.000001};
-//                                      uf   pf
-static const double CapacitanceIn[] = {1.0, 0.000001};
-static const double CapacitanceOut[] = {1.0, 1000000.0};
-//                                      mh      uh
-static const double InductanceIn[] = {1000.0, 1.0};
-static const double InductanceOut[] = {0.001, 1.0};
+// clang-format off
+//                                     Hz         kHz     mHz
+static const double FrequencyIn[] =   {0.000001,  0.001,  1.0};
+static const double FrequencyOut[] =  {1000000.0, 1000.0, 1.0};
+//                                     Ohms       kOhms   mOhms
+static const double ReactanceIn[] =   {1.0,       1000.0, 1000000.0};
+static const double ReactanceOut[] =  {1.0,       0.001,  0.000001};
+//                                     uf         pf
+static const double CapacitanceIn[] = {1.0,       0.000001};
+static const double CapacitanceOut[] = {1.0,      1000000.0};
+// clang-format on
 
 // The formulas take the two given quantities in working units.
-static double CapacitiveFrequency(double c, double x) { return 1.0 / ((c * x) * 6.283); }
-static double CapacitiveReactance(double f, double c) { return 1.0 / ((f * c) * 6.283); }
-static double Capacitance(double f, double x) { return 1.0 / ((f * x) * 6.283); }
-static double InductiveFrequency(double l, double x) { return x / (l * 6.283); }
-static double InductiveReactance(double f, double l) { return (f * l) * 6.283; }
-static double Inductance(double f, double x) { return x / (f * 6.283); }
+static double CapacitiveFrequency(double c, double x)
+{
+    return 1.0 / ((c * x) * 6.283);
+}
+static double CapacitiveReactance(double f, double c)
+{
+    return 1.0 / ((f * c) * 6.283);
+}
+static double Capacitance(double f, double x)
+{
+    return 1.0 / ((f * x) * 6.283);
+}
+static double InductiveFrequency(double l, double x)
+{
+    return x / (l * 6.283);
+}
+static double InductiveReactance(double f, double l)
+{
+    return (f * l) * 6.283;
+}
+static double Inductance(double f, double x)
+{
+    return x / (f * 6.283);
+}
 
-// Everything in which the two pages differ.
+// Everything in which the two pages differ: the component, capacitor or
+// inductor, its units, messages and factors, and the formulas.
 namespace {
 
 struct ReactanceKind {
     const char *pageText;
-    const char *secondName;  // group box 1015 and radio button 1008
-    const UnitList *secondUnits;
-    const double *secondIn;
-    const double *secondOut;
+    const char *componentLabel;  // the component's group box and radio button
+    const UnitList *componentUnits;
+    const char *missing;
+    const char *invalid;
     const char *invalidUnits;
-    const char *invalidValue;
-    const char *missingValue;
-    double (*frequency)(double second, double reactance);
-    double (*reactance)(double frequency, double second);
-    double (*second)(double frequency, double reactance);
+    const double *componentIn;
+    const double *componentOut;
+    double (*frequency)(double component, double reactance);
+    double (*reactance)(double frequency, double component);
+    double (*solve)(double frequency, double reactance);  // the component
 };
 
 }  // namespace
 
-static const ReactanceKind Capacitive = {
-    "Capacitive Reactance", "Capacitance", &CapacitanceUnits, CapacitanceIn, CapacitanceOut,
-    "Invalid capacitance units entered", "Invalid capacitance value entered", "Capacitance value missing",
-    CapacitiveFrequency, CapacitiveReactance, Capacitance,
+// clang-format off
+static constexpr ReactanceKind Capacitive = {
+    "Capacitive Reactance", "Capacitance", &CapacitanceUnits,
+    "Capacitance value missing", "Invalid capacitance value entered", "Invalid capacitance units entered",
+    CapacitanceIn, CapacitanceOut, CapacitiveFrequency, CapacitiveReactance, Capacitance,
 };
 
-static const ReactanceKind Inductive = {
-    "Inductive Reactance", "Inductance", &InductanceUnits, InductanceIn, InductanceOut,
-    "Invalid inductance units entered", "Invalid inductance value entered", "Inductance value missing",
-    InductiveFrequency, InductiveReactance, Inductance,
+static constexpr ReactanceKind Inductive = {
+    "Inductive Reactance", "Inductance", &InductanceUnits,
+    "Inductance value missing", "Invalid inductance value entered", "Invalid inductance units entered",
+    InductanceToMicrohenries, MicrohenriesToInductance, InductiveFrequency, InductiveReactance, Inductance,
 };
+// clang-format on
+
+static constexpr int ComponentDefaultUnit = 0;  // uf or mh
+
+// The component as the descriptions give it.
+static constexpr QuantityDescription ComponentQuantity(const char *name, const ReactanceKind &kind)
+{
+    return {name,
+            IDC_REACTANCE_COMPONENT,
+            IDC_REACTANCE_COMPONENT_UNIT,
+            name,
+            kind.componentUnits,
+            ComponentDefaultUnit,
+            IDC_REACTANCE_COMPONENT_BUTTON,
+            nullptr,
+            kind.missing,
+            kind.invalid,
+            kind.invalidUnits};
+}
 
 static void CreateReactancePage(const Page &page, const ReactanceKind &kind)
 {
     SetPageText(page, kind.pageText);
-    SetFieldText(page, SecondGroup, kind.secondName);
-    SetFieldText(page, SecondButton, kind.secondName);
-    CheckButton(page, ReactanceButton);
-    FillUnitSelector(page, SecondUnit, *kind.secondUnits, 0);  // uf or mh
-    FillUnitSelector(page, FrequencyUnit, FrequencyUnits, 2);  // mHz
-    FillUnitSelector(page, ReactanceUnit, ReactanceUnits, 0);  // Ohms
-    FocusControl(page, FrequencyField);
+    SetFieldText(page, IDC_REACTANCE_COMPONENT_GROUP, kind.componentLabel);
+    SetFieldText(page, IDC_REACTANCE_COMPONENT_BUTTON, kind.componentLabel);
+    CheckButton(page, ReactanceQuantity.button);
+    FillUnitSelector(page, IDC_REACTANCE_COMPONENT_UNIT, *kind.componentUnits, ComponentDefaultUnit);
+    FillUnitSelector(page, FrequencyQuantity);
+    FillUnitSelector(page, ReactanceQuantity);
+    FocusControl(page, FrequencyQuantity.field);
 }
 
 static int ComputeReactance(const Page &page, const ReactanceKind &kind)
 {
-    Quantity target = IsButtonChecked(page, FrequencyButton) ? Frequency
-                      : IsButtonChecked(page, ReactanceButton) ? Reactance
-                                                              : Second;
+    Quantity target = IsButtonChecked(page, FrequencyQuantity.button)   ? Frequency
+                      : IsButtonChecked(page, ReactanceQuantity.button) ? Reactance
+                                                                        : Component;
 
-    int frequencyUnit, secondUnit, reactanceUnit;
-    if (!ReadUnit(page, FrequencyUnit, FrequencyUnits, Title, "Invalid frequency units entered", frequencyUnit) ||
-        !ReadUnit(page, SecondUnit, *kind.secondUnits, Title, kind.invalidUnits, secondUnit) ||
-        !ReadUnit(page, ReactanceUnit, ReactanceUnits, Title, "Invalid reactance units entered", reactanceUnit))
-        return 0;
-
-    float reactance = 0, second = 0, frequency = 0;
-    if (target != Reactance &&
-        !ReadGivenField(page, ReactanceField, Title, nullptr, "Invalid reactance value entered", reactance))
-        return 0;
-    if (target != Second && !ReadGivenField(page, SecondField, Title, nullptr, kind.invalidValue, second))
-        return 0;
-    if (target != Frequency &&
-        !ReadGivenField(page, FrequencyField, Title, nullptr, "Invalid frequency value entered", frequency))
+    int frequencyUnit, componentUnit, reactanceUnit;
+    if (!ReadUnit(page, FrequencyQuantity, Title, frequencyUnit) ||
+        !ReadUnit(page, IDC_REACTANCE_COMPONENT_UNIT, *kind.componentUnits, Title, kind.invalidUnits, componentUnit) ||
+        !ReadUnit(page, ReactanceQuantity, Title, reactanceUnit))
         return 0;
 
-    if (target != Second && second == 0) {
-        ReportInputError(page, Title, kind.missingValue, SecondField);
+    // An empty field reads as 0 here, and a zero is reported as missing below.
+    float reactance = 0, component = 0, frequency = 0;
+    if ((target != Reactance && !ReadNumberOrZero(page, ReactanceQuantity, Title, reactance)) ||
+        (target != Component &&
+         !ReadGivenField(page, IDC_REACTANCE_COMPONENT, Title, nullptr, kind.invalid, component)) ||
+        (target != Frequency && !ReadNumberOrZero(page, FrequencyQuantity, Title, frequency)))
+        return 0;
+
+    if (target != Component && component == 0) {
+        ReportInputError(page, Title, kind.missing, IDC_REACTANCE_COMPONENT);
         return 0;
     }
-    if (target != Frequency && frequency == 0) {
-        ReportInputError(page, Title, "Frequency value missing", FrequencyField);
+    if ((target != Frequency && !CheckNotZero(page, FrequencyQuantity, Title, frequency)) ||
+        (target != Reactance && !CheckNotZero(page, ReactanceQuantity, Title, reactance)))
         return 0;
-    }
-    if (target != Reactance && reactance == 0) {
-        ReportInputError(page, Title, "Reactance value missing", ReactanceField);
-        return 0;
-    }
 
     double f = frequency * FrequencyIn[frequencyUnit];
-    double s = second * kind.secondIn[secondUnit];
+    double c = component * kind.componentIn[componentUnit];
     double x = reactance * ReactanceIn[reactanceUnit];
 
     switch (target) {
     case Frequency:
-        WriteResultField(page, FrequencyField, static_cast<float>(kind.frequency(s, x) * FrequencyOut[frequencyUnit]), "%f");
-        FocusControl(page, SecondField);
+        WriteResultField(page, FrequencyQuantity.field,
+                         static_cast<float>(kind.frequency(c, x) * FrequencyOut[frequencyUnit]), "%f");
+        FocusControl(page, IDC_REACTANCE_COMPONENT);
         break;
     case Reactance:
-        WriteResultField(page, ReactanceField, static_cast<float>(kind.reactance(f, s) * ReactanceOut[reactanceUnit]), "%f");
-        FocusControl(page, SecondField);
+        WriteResultField(page, ReactanceQuantity.field,
+                         static_cast<float>(kind.reactance(f, c) * ReactanceOut[reactanceUnit]), "%f");
+        FocusControl(page, IDC_REACTANCE_COMPONENT);
         break;
-    case Second:
-        WriteResultField(page, SecondField, static_cast<float>(kind.second(f, x) * kind.secondOut[secondUnit]), "%f");
-        FocusControl(page, FrequencyField);
+    case Component:
+        WriteResultField(page, IDC_REACTANCE_COMPONENT,
+                         static_cast<float>(kind.solve(f, x) * kind.componentOut[componentUnit]), "%f");
+        FocusControl(page, FrequencyQuantity.field);
         break;
     }
     return 1;
 }
 
-static void CreateCapacitiveReactancePage(const Page &page) { CreateReactancePage(page, Capacitive); }
-static void CreateInductiveReactancePage(const Page &page) { CreateReactancePage(page, Inductive); }
-int ComputeCapacitiveReactance(const Page &page) { return ComputeReactance(page, Capacitive); }
-int ComputeInductiveReactance(const Page &page) { return ComputeReactance(page, Inductive); }
+static void CreateCapacitiveReactancePage(const Page &page)
+{
+    CreateReactancePage(page, Capacitive);
+}
+static void CreateInductiveReactancePage(const Page &page)
+{
+    CreateReactancePage(page, Inductive);
+}
+int ComputeCapacitiveReactance(const Page &page)
+{
+    return ComputeReactance(page, Capacitive);
+}
+int ComputeInductiveReactance(const Page &page)
+{
+    return ComputeReactance(page, Inductive);
+}
 
 const CalculatorPage CapacitiveReactancePage = {CreateCapacitiveReactancePage, ComputeCapacitiveReactance};
 const CalculatorPage InductiveReactancePage = {CreateInductiveReactancePage, ComputeInductiveReactance};
+
+// clang-format off
+static constexpr ControlText CapacitiveLabels[] = {
+    {IDC_REACTANCE_COMPONENT_GROUP, Capacitive.componentLabel}, {IDC_REACTANCE_COMPONENT_BUTTON, Capacitive.componentLabel}};
+static constexpr ControlText InductiveLabels[] = {
+    {IDC_REACTANCE_COMPONENT_GROUP, Inductive.componentLabel}, {IDC_REACTANCE_COMPONENT_BUTTON, Inductive.componentLabel}};
+static constexpr QuantityDescription CapacitiveQuantities[] = {
+    FrequencyQuantity, ComponentQuantity("capacitance", Capacitive), ReactanceQuantity};
+static constexpr QuantityDescription InductiveQuantities[] = {
+    FrequencyQuantity, ComponentQuantity("inductance", Inductive), ReactanceQuantity};
+
+const PageDescription CapacitiveReactanceDescription = {
+    "capacitive-reactance", Title, &CapacitiveReactancePage, Capacitive.pageText, CapacitiveLabels, 2,
+    CapacitiveQuantities, 3, Reactance, Frequency,
+};
+const PageDescription InductiveReactanceDescription = {
+    "inductive-reactance", Title, &InductiveReactancePage, Inductive.pageText, InductiveLabels, 2,
+    InductiveQuantities, 3, Reactance, Frequency,
+};
+// clang-format on

@@ -5,83 +5,72 @@
 
 #include <math.h>
 
-static const char Title[] = "Resonance";
-
 namespace {
-
-enum {
-    FrequencyButton = 1001,
-    InductanceButton = 1002,
-    FrequencyField = 1004,
-    FrequencyUnit = 1005,
-    InductanceField = 1006,
-    InductanceUnit = 1007,
-    CapacitanceField = 1008,
-    CapacitanceUnit = 1009,
-};
 
 enum Quantity { Frequency, Inductance, Capacitance };
 
 }  // namespace
 
+// clang-format off
+static const QuantityDescription Quantities[] = {
+//   name           field                      unit drop-down                  unit name      units              default
+//   button                            initial  missing                         invalid                             invalid units
+    {"frequency",   IDC_RESONANCE_FREQUENCY,   IDC_RESONANCE_FREQUENCY_UNIT,   "frequency",   &FrequencyUnits,   1,  // kHz
+     IDC_RESONANCE_FREQUENCY_BUTTON,   nullptr, "Frequency value is missing",   "Invalid frequency value entered",   "Invalid frequency units entered"},
+    {"inductance",  IDC_RESONANCE_INDUCTANCE,  IDC_RESONANCE_INDUCTANCE_UNIT,  "inductance",  &InductanceUnits,  1,  // uh
+     IDC_RESONANCE_INDUCTANCE_BUTTON,  nullptr, "Inductance value is missing",  "Invalid inductance value entered",  "Invalid inductance units entered"},
+    {"capacitance", IDC_RESONANCE_CAPACITANCE, IDC_RESONANCE_CAPACITANCE_UNIT, "capacitance", &CapacitanceUnits, 1,  // pf
+     IDC_RESONANCE_CAPACITANCE_BUTTON, nullptr, "Capacitance value is missing", "Invalid capacitance value entered", "Invalid capacitance units entered"},
+};
+// clang-format on
+
+static const char Title[] = "Resonance";
+
 // Entered value to working unit, and working unit to the selected unit,
 // by list index. Working units: kHz, uH, pF.
-//                                      Hz     kHz  mHz
-static const double FrequencyIn[] =  {0.001, 1.0, 1000.0};
-static const double FrequencyOut[] = {1000.0, 1.0, 0.001};
-//                                      mh      uh
-static const double InductanceIn[] = {1000.0, 1.0};
-static const double InductanceOut[] = {0.001, 1.0};
-//                                      uf         pf
-static const double CapacitanceIn[] = {1000000.0, 1.0};
-static const double CapacitanceOut[] = {0.000001, 1.0};
+// clang-format off
+//                                     Hz          kHz   mHz
+static const double FrequencyIn[] =   {0.001,      1.0,  1000.0};
+static const double FrequencyOut[] =  {1000.0,     1.0,  0.001};
+//                                     uf          pf
+static const double CapacitanceIn[] = {1000000.0,  1.0};
+static const double CapacitanceOut[] = {0.000001,  1.0};
+// clang-format on
 
 static void CreateResonancePage(const Page &page)
 {
-    CheckButton(page, FrequencyButton);
-    FillUnitSelector(page, CapacitanceUnit, CapacitanceUnits, 1);
-    FillUnitSelector(page, InductanceUnit, InductanceUnits, 1);
-    FillUnitSelector(page, FrequencyUnit, FrequencyUnits, 1);
-    FocusControl(page, FrequencyField);
+    CheckButton(page, Quantities[Frequency].button);
+    FillUnitSelector(page, Quantities[Capacitance]);
+    FillUnitSelector(page, Quantities[Inductance]);
+    FillUnitSelector(page, Quantities[Frequency]);
+    FocusControl(page, Quantities[Frequency].field);
 }
 
 int ComputeResonance(const Page &page)
 {
-    Quantity target = IsButtonChecked(page, FrequencyButton) ? Frequency
-                      : IsButtonChecked(page, InductanceButton) ? Inductance
-                                                               : Capacitance;
+    Quantity target = IsButtonChecked(page, Quantities[Frequency].button)    ? Frequency
+                      : IsButtonChecked(page, Quantities[Inductance].button) ? Inductance
+                                                                             : Capacitance;
 
     int frequencyUnit, capacitanceUnit, inductanceUnit;
-    if (!ReadUnit(page, FrequencyUnit, FrequencyUnits, Title, "Invalid frequency units entered", frequencyUnit) ||
-        !ReadUnit(page, CapacitanceUnit, CapacitanceUnits, Title, "Invalid capacitance units entered", capacitanceUnit) ||
-        !ReadUnit(page, InductanceUnit, InductanceUnits, Title, "Invalid inductance units entered", inductanceUnit))
+    if (!ReadUnit(page, Quantities[Frequency], Title, frequencyUnit) ||
+        !ReadUnit(page, Quantities[Capacitance], Title, capacitanceUnit) ||
+        !ReadUnit(page, Quantities[Inductance], Title, inductanceUnit))
         return 0;
 
+    // An empty field reads as 0 here, and a zero is reported as missing below.
     float inductance = 0, capacitance = 0, frequency = 0;
-    if (target != Inductance &&
-        !ReadGivenField(page, InductanceField, Title, nullptr, "Invalid inductance value entered", inductance))
-        return 0;
-    if (target != Capacitance &&
-        !ReadGivenField(page, CapacitanceField, Title, nullptr, "Invalid capacitance value entered", capacitance))
-        return 0;
-    if (target != Frequency &&
-        !ReadGivenField(page, FrequencyField, Title, nullptr, "Invalid frequency value entered", frequency))
+    if ((target != Inductance && !ReadNumberOrZero(page, Quantities[Inductance], Title, inductance)) ||
+        (target != Capacitance && !ReadNumberOrZero(page, Quantities[Capacitance], Title, capacitance)) ||
+        (target != Frequency && !ReadNumberOrZero(page, Quantities[Frequency], Title, frequency)))
         return 0;
 
-    if (target != Capacitance && capacitance == 0) {
-        ReportInputError(page, Title, "Capacitance value is missing", CapacitanceField);
+    if ((target != Capacitance && !CheckNotZero(page, Quantities[Capacitance], Title, capacitance)) ||
+        (target != Frequency && !CheckNotZero(page, Quantities[Frequency], Title, frequency)) ||
+        (target != Inductance && !CheckNotZero(page, Quantities[Inductance], Title, inductance)))
         return 0;
-    }
-    if (target != Frequency && frequency == 0) {
-        ReportInputError(page, Title, "Frequency value is missing", FrequencyField);
-        return 0;
-    }
-    if (target != Inductance && inductance == 0) {
-        ReportInputError(page, Title, "Inductance value is missing", InductanceField);
-        return 0;
-    }
 
-    double l = inductance * InductanceIn[inductanceUnit];
+    double l = inductance * InductanceToMicrohenries[inductanceUnit];
     double c = capacitance * CapacitanceIn[capacitanceUnit];
     double f = frequency * FrequencyIn[frequencyUnit];
 
@@ -89,23 +78,29 @@ int ComputeResonance(const Page &page)
     switch (target) {
     case Frequency:
         f = 1000000.0 / (sqrt(c * l) * 6.283);
-        WriteResultField(page, FrequencyField, static_cast<float>(f * FrequencyOut[frequencyUnit]), "%f");
-        FocusControl(page, CapacitanceField);
+        WriteResultField(page, Quantities[Frequency].field, static_cast<float>(f * FrequencyOut[frequencyUnit]), "%f");
+        FocusControl(page, Quantities[Capacitance].field);
         break;
     case Inductance:
         t = 1000000.0 / (f * 6.283);
         l = t * t / c;
-        WriteResultField(page, InductanceField, static_cast<float>(l * InductanceOut[inductanceUnit]), "%f");
-        FocusControl(page, CapacitanceField);
+        WriteResultField(page, Quantities[Inductance].field,
+                         static_cast<float>(l * MicrohenriesToInductance[inductanceUnit]), "%f");
+        FocusControl(page, Quantities[Capacitance].field);
         break;
     case Capacitance:
         t = 1000000.0 / (f * 6.283);
         c = t * t / l;
-        WriteResultField(page, CapacitanceField, static_cast<float>(c * CapacitanceOut[capacitanceUnit]), "%f");
-        FocusControl(page, InductanceField);
+        WriteResultField(page, Quantities[Capacitance].field, static_cast<float>(c * CapacitanceOut[capacitanceUnit]),
+                         "%f");
+        FocusControl(page, Quantities[Inductance].field);
         break;
     }
     return 1;
 }
 
 const CalculatorPage ResonancePage = {CreateResonancePage, ComputeResonance};
+
+const PageDescription ResonanceDescription = {
+    "resonance", Title, &ResonancePage, nullptr, nullptr, 0, Quantities, 3, Frequency, Frequency,
+};

@@ -8,68 +8,68 @@ static const char Title[] = "Toroid";
 
 namespace {
 
-enum {
-    TurnsButton = 1025,
-    InductanceButton = 1026,
-    AlButton = 1027,
-    TurnsField = 1029,
-    InductanceField = 1032,
-    InductanceUnit = 1033,
-    AlField = 1034,
-};
-
 enum Quantity { Turns, Inductance, Al };
 
 }  // namespace
 
-// Entered inductance to microhenries, and a computed one back, by list index.
-//                                    mh      uh
-static const double InductanceIn[] = {1000.0, 1.0};
-static const double InductanceOut[] = {0.001, 1.0};
+// clang-format off
+static const QuantityDescription Quantities[] = {
+//   name          field                   unit drop-down               unit name     units             default
+//   button                         initial  missing                     invalid                             invalid units
+    {"turns",      IDC_TOROID_TURNS,       0,                           nullptr,      nullptr,          0,
+     IDC_TOROID_TURNS_BUTTON,       nullptr, "Turns value missing",      "Invalid turns value entered",      nullptr},
+    {"inductance", IDC_TOROID_INDUCTANCE,  IDC_TOROID_INDUCTANCE_UNIT,  "inductance", &InductanceUnits, 1,  // uh
+     IDC_TOROID_INDUCTANCE_BUTTON,  nullptr, "Inductance value missing", "Invalid inductance value entered", "Invalid inductance units entered"},
+    {"al",         IDC_TOROID_AL,          0,                           nullptr,      nullptr,          0,
+     IDC_TOROID_AL_BUTTON,          nullptr, "AL value missing",         "Invalid AL value entered",         nullptr},
+};
+// clang-format on
 
 static void CreateToroidPage(const Page &page)
 {
-    CheckButton(page, TurnsButton);
-    FillUnitSelector(page, InductanceUnit, InductanceUnits, 1);
-    FocusControl(page, TurnsField);
+    CheckButton(page, Quantities[Turns].button);
+    FillUnitSelector(page, Quantities[Inductance]);
+    FocusControl(page, Quantities[Turns].field);
 }
 
 int ComputeToroid(const Page &page)
 {
-    Quantity target = IsButtonChecked(page, AlButton) ? Al : IsButtonChecked(page, TurnsButton) ? Turns : Inductance;
+    Quantity target = IsButtonChecked(page, Quantities[Al].button)      ? Al
+                      : IsButtonChecked(page, Quantities[Turns].button) ? Turns
+                                                                        : Inductance;
 
     int unit;
-    if (!ReadUnit(page, InductanceUnit, InductanceUnits, Title, "Invalid inductance units entered", unit))
+    if (!ReadUnit(page, Quantities[Inductance], Title, unit))
         return 0;
 
     float turns = 0, inductance = 0, al = 0;
-    if (target != Turns &&
-        !ReadGivenField(page, TurnsField, Title, "Turns value missing", "Invalid turns value entered", turns))
-        return 0;
-    if (target != Inductance &&
-        !ReadGivenField(page, InductanceField, Title,
-                        "Inductance value missing", "Invalid inductance value entered", inductance))
-        return 0;
-    if (target != Al && !ReadGivenField(page, AlField, Title, "AL value missing", "Invalid AL value entered", al))
+    if ((target != Turns && !ReadGivenField(page, Quantities[Turns], Title, turns)) ||
+        (target != Inductance && !ReadGivenField(page, Quantities[Inductance], Title, inductance)) ||
+        (target != Al && !ReadGivenField(page, Quantities[Al], Title, al)))
         return 0;
 
     double n = turns;
-    double L = inductance * InductanceIn[unit];
+    double L = inductance * InductanceToMicrohenries[unit];
 
     switch (target) {
     case Inductance:
         L = ((al * n) * n) * 0.0001;
-        WriteResultField(page, InductanceField, static_cast<float>(L * InductanceOut[unit]), "%f");
+        WriteResultField(page, Quantities[Inductance].field, static_cast<float>(L * MicrohenriesToInductance[unit]),
+                         "%f");
         break;
     case Turns:
-        WriteResultField(page, TurnsField, sqrt(L / al) * 100, "%f");
+        WriteResultField(page, Quantities[Turns].field, sqrt(L / al) * 100, "%f");
         break;
     case Al:
-        WriteResultField(page, AlField, (L * 10000) / (n * n), "%f");
+        WriteResultField(page, Quantities[Al].field, (L * 10000) / (n * n), "%f");
         break;
     }
-    FocusControl(page, AlField);
+    FocusControl(page, Quantities[Al].field);
     return 1;
 }
 
 const CalculatorPage ToroidPage = {CreateToroidPage, ComputeToroid};
+
+const PageDescription ToroidDescription = {
+    "toroid", Title, &ToroidPage, nullptr, nullptr, 0, Quantities, 3, Turns, Turns,
+};

@@ -11,23 +11,36 @@ static const char Title[] = "Wavelength";
 
 namespace {
 
-enum {
-    QuarterField = 1019,
-    LengthUnit = 1020,
-    VelocityField = 1023,
-    FrequencyField = 1024,
-    FrequencyUnit = 1025,
-    HalfField = 1026,
-    FullField = 1027,
-};
-
+enum Quantity { Frequency, Velocity, Quarter, Half, Full };
 enum { Meters, Centimeters, FeetInches, Inches };  // WavelengthUnits indexes
 
 }  // namespace
 
-//                                        Hz     kHz  mHz
-static const double FrequencyToKhz[] = {0.001, 1.0, 1000.0};
+// No buttons: the frequency alone decides what is computed. An invalid
+// wavelength is reported with the focus on the frequency, and "Frequency
+// value missing" comes when no wavelength is given either.
+// clang-format off
+static constexpr QuantityDescription Quantities[] = {
+//   name               field                      unit drop-down                  unit name     units             default
+//   button  initial  missing                    invalid                                      invalid units
+    {"frequency",       IDC_WAVELENGTH_FREQUENCY,  IDC_WAVELENGTH_FREQUENCY_UNIT,  "frequency",  &FrequencyUnits,  2,  // mHz
+     0,      nullptr, "Frequency value missing", "Invalid frequency value entered",           "Invalid frequency units entered"},
+    {"velocity-factor", IDC_WAVELENGTH_VELOCITY,   0,                              nullptr,      nullptr,          0,
+     0,      "1.0",   nullptr,                   "Invalid velocity factor entered",           nullptr},
+    {"quarter-wave",    IDC_WAVELENGTH_QUARTER,    IDC_WAVELENGTH_LENGTH_UNIT,     "length",     &WavelengthUnits, Meters,
+     0,      nullptr, nullptr,                   "Invalid length value entered (1/4 wave)",   "Invalid length units entered"},
+    {"half-wave",       IDC_WAVELENGTH_HALF,       IDC_WAVELENGTH_LENGTH_UNIT,     "length",     &WavelengthUnits, Meters,
+     0,      nullptr, nullptr,                   "Invalid length value entered (1/2 wave)",   "Invalid length units entered"},
+    {"full-wave",       IDC_WAVELENGTH_FULL,       IDC_WAVELENGTH_LENGTH_UNIT,     "length",     &WavelengthUnits, Meters,
+     0,      nullptr, nullptr,                   "Invalid length value entered (full wave)",  "Invalid length units entered"},
+};
+// clang-format on
+
+// clang-format off
+//                                      Hz      kHz  mHz
+static const double FrequencyToKhz[] = {0.001,  1.0, 1000.0};
 static const double KhzToFrequency[] = {1000.0, 1.0, 0.001};
+// clang-format on
 
 // Single-precision constants on purpose: the page's results show their
 // rounding (0.01f is 0.009999999776..., and 1 cm reads back as
@@ -43,10 +56,10 @@ static const float FeetLimit = 2147483648.0f;
 
 static void CreateWavelengthPage(const Page &page)
 {
-    FillUnitSelector(page, LengthUnit, WavelengthUnits, Meters);
-    FillUnitSelector(page, FrequencyUnit, FrequencyUnits, 2);  // mHz
-    SetFieldText(page, VelocityField, "1.0");
-    FocusControl(page, FrequencyField);
+    FillUnitSelector(page, Quantities[Full]);
+    FillUnitSelector(page, Quantities[Frequency]);
+    SetFieldText(page, Quantities[Velocity].field, Quantities[Velocity].initialText);
+    FocusControl(page, Quantities[Frequency].field);
 }
 
 // Feet and inches, both negative for a negative length. Lengths whose whole
@@ -88,10 +101,10 @@ static int ShowWavelengths(const Page &page, int lengthUnit, double frequencyKhz
     }
     float half = static_cast<float>(static_cast<double>(full) * HalfOf);
     float quarter = static_cast<float>(static_cast<double>(half) * HalfOf);
-    WriteLength(page, FullField, lengthUnit, full);
-    WriteLength(page, HalfField, lengthUnit, half);
-    WriteLength(page, QuarterField, lengthUnit, quarter);
-    FocusControl(page, FrequencyField);
+    WriteLength(page, Quantities[Full].field, lengthUnit, full);
+    WriteLength(page, Quantities[Half].field, lengthUnit, half);
+    WriteLength(page, Quantities[Quarter].field, lengthUnit, quarter);
+    FocusControl(page, Quantities[Frequency].field);
     return 1;
 }
 
@@ -107,23 +120,25 @@ struct LengthSource {
 
 }  // namespace
 
+// clang-format off
 static const LengthSource LengthSources[] = {
-//   field         to full  message when the text does not scan
-    {QuarterField, 4.0,     "Invalid length value entered (1/4 wave)"},
-    {HalfField,    2.0,     "Invalid length value entered (1/2 wave)"},
-    {FullField,    1.0,     "Invalid length value entered (full wave)"},
+//   field                      to full  message when the text does not scan
+    {Quantities[Quarter].field, 4.0,     Quantities[Quarter].invalid},
+    {Quantities[Half].field,    2.0,     Quantities[Half].invalid},
+    {Quantities[Full].field,    1.0,     Quantities[Full].invalid},
 };
+// clang-format on
 
 static int FrequencyFromLength(const Page &page, int frequencyUnit, int lengthUnit, float velocity)
 {
     float length = 0;
-    int used = FullField;
+    int used = Quantities[Full].field;
     for (const LengthSource &source : LengthSources) {
         FieldReadResult read = ReadNumberField(page, source.id);
         if (read.kind == FieldKind::Empty)
             continue;
         if (read.kind == FieldKind::Invalid) {
-            ReportInputError(page, Title, source.invalid, FrequencyField);
+            ReportInputError(page, Title, source.invalid, Quantities[Frequency].field);
             return 0;
         }
         length = static_cast<float>(read.value * source.toFull);
@@ -131,7 +146,7 @@ static int FrequencyFromLength(const Page &page, int frequencyUnit, int lengthUn
         break;
     }
     if (length == 0) {
-        ReportInputError(page, Title, "Frequency value missing", FrequencyField);
+        ReportInputError(page, Title, Quantities[Frequency].missing, Quantities[Frequency].field);
         return 0;
     }
 
@@ -153,7 +168,7 @@ static int FrequencyFromLength(const Page &page, int frequencyUnit, int lengthUn
         break;
     }
     double frequency = numerator / length * KhzToFrequency[frequencyUnit];
-    WriteResultField(page, FrequencyField, frequency, "%.2f");
+    WriteResultField(page, Quantities[Frequency].field, frequency, "%.2f");
     FocusControl(page, used);
     return 1;
 }
@@ -161,23 +176,25 @@ static int FrequencyFromLength(const Page &page, int frequencyUnit, int lengthUn
 int ComputeWavelength(const Page &page)
 {
     int frequencyUnit, lengthUnit;
-    if (!ReadUnit(page, FrequencyUnit, FrequencyUnits, Title, "Invalid frequency units entered", frequencyUnit) ||
-        !ReadUnit(page, LengthUnit, WavelengthUnits, Title, "Invalid length units entered", lengthUnit))
+    if (!ReadUnit(page, Quantities[Frequency], Title, frequencyUnit) ||
+        !ReadUnit(page, Quantities[Full], Title, lengthUnit))
         return 0;
 
-    FieldReadResult frequency = ReadNumberField(page, FrequencyField);
+    FieldReadResult frequency = ReadNumberField(page, Quantities[Frequency].field);
     if (frequency.kind == FieldKind::Invalid) {
-        ReportInputError(page, Title, "Invalid frequency value entered", FrequencyField);
+        ReportInputError(page, Title, Quantities[Frequency].invalid, Quantities[Frequency].field);
         return 0;
     }
     double frequencyKhz = frequency.value * FrequencyToKhz[frequencyUnit];
 
-    FieldReadResult velocity = ReadNumberField(page, VelocityField);
+    // An emptied velocity factor is its initial 1.0 again.
+    const QuantityDescription &factor = Quantities[Velocity];
+    FieldReadResult velocity = ReadNumberField(page, factor.field);
     if (velocity.kind == FieldKind::Empty) {
-        SetFieldText(page, VelocityField, "1.0");
+        SetFieldText(page, factor.field, factor.initialText);
         velocity.value = 1.0f;
     } else if (velocity.kind == FieldKind::Invalid) {
-        ReportInputError(page, Title, "Invalid velocity factor entered", VelocityField);
+        ReportInputError(page, Title, factor.invalid, factor.field);
         return 0;
     }
 
@@ -187,3 +204,7 @@ int ComputeWavelength(const Page &page)
 }
 
 const CalculatorPage WavelengthPage = {CreateWavelengthPage, ComputeWavelength};
+
+const PageDescription WavelengthDescription = {
+    "wavelength", Title, &WavelengthPage, nullptr, nullptr, 0, Quantities, 5, -1, Frequency,
+};

@@ -3,10 +3,14 @@
 // A bad line gives its error in its result's place and the run goes on.
 #include "cli.h"
 
+#include <errno.h>
 #include <stdio.h>
+#include <string.h>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -14,25 +18,92 @@ namespace {
 // Longer lines are refused rather than held: no command needs a tenth of it.
 const size_t LineLimit = 65536;
 
-enum class LineRead { Line, TooLong, End };
+enum class LineRead { Line, TooLong, End, Failed };
 
-LineRead ReadLine(std::string &line)
-{
-    line.clear();
-    bool tooLong = false;
-    int c;
-    while ((c = getc(stdin)) != EOF && c != '\n') {
-        if (line.size() < LineLimit)
-            line += static_cast<char>(c);
-        else
-            tooLong = true;
+// Standard input in blocks. Before it waits for more, what was made is
+// written, so that a program talking to the batch through pipes gets each
+// answer before it sends the next question.
+class Input {
+public:
+    bool Failed() const { return failed; }
+
+    LineRead ReadLine(std::string &line)
+    {
+        line.clear();
+        size_t length = 0;  // bytes before the line feed, kept or not
+        char last = 0;
+        for (;;) {
+            if (next == end && !Fill())
+                break;
+            const char *feed = static_cast<const char *>(memchr(next, '\n', end - next));
+            const char *stop = feed ? feed : end;
+            size_t count = stop - next;
+            if (count) {
+                // One byte past the limit is kept, for a CR before the LF.
+                if (line.size() <= LineLimit)
+                    line.append(next, count < LineLimit + 1 - line.size() ? count : LineLimit + 1 - line.size());
+                length += count;
+                last = stop[-1];
+            }
+            next = stop;
+            if (feed) {
+                next++;
+                return Finish(line, length, last);
+            }
+        }
+        if (failed)
+            return LineRead::Failed;
+        return length ? Finish(line, length, last) : LineRead::End;
     }
-    if (c == EOF && line.empty() && !tooLong)
-        return LineRead::End;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return tooLong ? LineRead::TooLong : LineRead::Line;
-}
+
+private:
+    LineRead Finish(std::string &line, size_t length, char last)
+    {
+        if (last == '\r') {
+            length--;
+            if (line.size() > length)
+                line.resize(length);
+        }
+        if (first) {
+            first = false;
+            if (line.compare(0, 3, "\xef\xbb\xbf") == 0) {
+                line.erase(0, 3);
+                length -= 3;
+            }
+        }
+        return length > LineLimit ? LineRead::TooLong : LineRead::Line;
+    }
+
+    bool Fill()
+    {
+        if (failed || ended)
+            return false;
+        FlushOutput();
+#ifdef _WIN32
+        int got = _read(0, block, sizeof block);
+#else
+        ssize_t got;
+        do
+            got = read(0, block, sizeof block);
+        while (got < 0 && errno == EINTR);
+#endif
+        if (got <= 0) {
+            failed = got < 0;
+            ended = true;
+            return false;
+        }
+        next = block;
+        end = block + got;
+        return true;
+    }
+
+    char block[1 << 16];
+    const char *next = block;
+    const char *end = block;
+    bool first = true;
+    bool failed = false;
+    bool ended = false;
+};
 
 bool IsBlank(char c)
 {
@@ -42,16 +113,20 @@ bool IsBlank(char c)
 // Words as a shell splits them, without anything a shell expands: blanks
 // separate; '...' holds text as it stands; "..." the same, except that \"
 // and \\ stand for " and \; outside quotes a backslash keeps the next
-// character as it is.
-bool SplitWords(const std::string &line, std::vector<std::string> &words, std::string &error)
+// character as it is. The words are kept in storage, which is never longer
+// than the line, and named by views into it.
+bool SplitWords(const std::string &line, std::string &storage, std::vector<std::string_view> &words, std::string &error)
 {
+    storage.clear();
+    storage.reserve(line.size());
+    words.clear();
     size_t i = 0;
     for (;;) {
         while (i < line.size() && IsBlank(line[i]))
             i++;
         if (i == line.size())
             return true;
-        std::string word;
+        size_t start = storage.size();
         while (i < line.size() && !IsBlank(line[i])) {
             char c = line[i++];
             if (c == '\'' || c == '"') {
@@ -60,7 +135,7 @@ bool SplitWords(const std::string &line, std::vector<std::string> &words, std::s
                     if (c == '"' && line[close] == '\\' && close + 1 < line.size() &&
                         (line[close + 1] == '"' || line[close + 1] == '\\'))
                         close++;
-                    word += line[close++];
+                    storage += line[close++];
                 }
                 if (close == line.size()) {
                     error = std::string("a quote ") + c + " is not closed";
@@ -68,12 +143,19 @@ bool SplitWords(const std::string &line, std::vector<std::string> &words, std::s
                 }
                 i = close + 1;
             } else if (c == '\\' && i < line.size()) {
-                word += line[i++];
+                storage += line[i++];
             } else {
-                word += c;
+                // A run of plain characters at once.
+                size_t run = i;
+                while (run < line.size() && !IsBlank(line[run]) && line[run] != '\'' && line[run] != '"' &&
+                       line[run] != '\\')
+                    run++;
+                storage += c;
+                storage.append(line, i, run - i);
+                i = run;
             }
         }
-        words.push_back(word);
+        words.push_back(std::string_view(storage).substr(start));
     }
 }
 
@@ -89,87 +171,81 @@ int Worse(int status, int other)
     return other > status ? other : status;
 }
 
-// A line's command read into a request; false with the message for a bad line.
-bool ParseLine(const std::string &line, Format format, Request &request, std::string &error)
-{
-    if (line.find('\0') != std::string::npos) {
-        error = "the line holds a NUL byte";
-        return false;
+// A line's command read into a request, parsed once; false with the message
+// for a bad line.
+struct LineParser {
+    std::string storage;
+    std::vector<std::string_view> words, options;
+
+    bool Parse(const std::string &line, Format format, Request &request, std::string &error)
+    {
+        if (line.find('\0') != std::string::npos) {
+            error = "the line holds a NUL byte";
+            return false;
+        }
+        if (!SplitWords(line, storage, words, error))
+            return false;
+        const Command *command = FindCommand(words[0]);
+        if (!command) {
+            error = words[0] == "batch"  ? "a batch line cannot run batch"
+                    : words[0][0] == '-' ? "a line begins with its command, not '" + Printable(words[0]) + "'"
+                                         : "unknown command '" + Printable(words[0]) + "'";
+            return false;
+        }
+        options.assign(words.begin() + 1, words.end());
+        if (!ParseOptions(*command, options, request, error))
+            return false;
+        if (request.help) {
+            error = "option --help is not for a batch line";
+            return false;
+        }
+        // One stream, one format: the batch's.
+        if (request.formatGiven && request.format != format) {
+            error = "the line's --format differs from the batch's";
+            return false;
+        }
+        request.format = format;
+        return true;
     }
-    std::vector<std::string> words;
-    if (!SplitWords(line, words, error))
-        return false;
-    const Command *command = FindCommand(words[0]);
-    if (!command) {
-        error = words[0] == "batch" ? "a batch line cannot run batch"
-                : words[0][0] == '-' ? "a line begins with its command, not '" + Printable(words[0]) + "'"
-                                     : "unknown command '" + Printable(words[0]) + "'";
-        return false;
-    }
-    if (!ParseOptions(*command, std::vector<std::string>(words.begin() + 1, words.end()), request, error))
-        return false;
-    if (request.help) {
-        error = "--help is not for a batch line";
-        return false;
-    }
-    // One stream, one format: the batch's.
-    if (request.formatGiven && request.format != format) {
-        error = "the line's --format differs from the batch's";
-        return false;
-    }
-    request.format = format;
-    return true;
-}
+};
 
 }  // namespace
 
-int RunBatch(const std::vector<std::string> &words)
+int RunBatch(const std::vector<std::string_view> &words)
 {
     Format format = Format::Text;
-    for (size_t i = 0; i < words.size(); i++) {
-        const std::string &word = words[i];
-        if (word == "--help" || word == "-h") {
-            if (i + 1 < words.size()) {
-                return BatchUsage("unexpected argument '" + Printable(words[i + 1]) + "' after '--help'");
-            }
-            PrintBatchHelp();
-            return Computed;
-        }
-        std::string value;
-        if (word.compare(0, 9, "--format=") == 0) {
-            value = word.substr(9);
-        } else if (word == "--format") {
-            if (i + 1 == words.size() || words[i + 1].compare(0, 2, "--") == 0) {
-                return BatchUsage("option '--format' needs a value");
-            }
-            value = words[++i];
-        } else {
-            return BatchUsage((word.size() > 1 && word[0] == '-' ? "unknown option '" : "unexpected argument '") +
-                              Printable(word) + "'");
-        }
-        if (!ReadFormat(value, format)) {
-            return BatchUsage("unknown format '" + Printable(value) + "'; use text, csv or json");
-        }
+    bool help;
+    std::string error;
+    if (!ParseBatchOptions(words, format, help, error))
+        return BatchUsage(error);
+    if (help) {
+        PrintBatchHelp();
+        return Computed;
     }
 
 #ifdef _WIN32
-    // Text mode would end the input at a Ctrl-Z byte; CR LF is dropped below.
-    _setmode(_fileno(stdin), _O_BINARY);
+    // Text mode would end the input at a Ctrl-Z byte; CR LF is dropped here.
+    _setmode(0, _O_BINARY);
 #endif
+    static Input input;
+    LineParser parser;
+    Request request;
     int status = Computed;
     TableState state;
     std::string line;
     long number = 0;
-    for (LineRead read; !OutputFailed() && (read = ReadLine(line)) != LineRead::End;) {
+    for (LineRead read; !OutputFailed() && (read = input.ReadLine(line)) != LineRead::End;) {
+        if (read == LineRead::Failed)
+            break;
         number++;
         size_t start = line.find_first_not_of(" \t");
         if (read == LineRead::Line && (start == std::string::npos || line[start] == '#'))
             continue;
-        Request request;
-        std::string error;
+        request.Clear();
+        error.clear();
         if (read == LineRead::TooLong)
             error = "the line is longer than " + std::to_string(LineLimit) + " bytes";
-        if (read == LineRead::TooLong || !ParseLine(line, format, request, error)) {
+        if (read == LineRead::TooLong || !parser.Parse(line, format, request, error)) {
             EmitLineError(format, number, error, state);
             Complain("line " + std::to_string(number) + ": " + error);
             status = Worse(status, UsageError);
@@ -177,7 +253,7 @@ int RunBatch(const std::vector<std::string> &words)
         }
         status = Worse(status, RunRequest(request, number, state));
     }
-    if (ferror(stdin)) {
+    if (input.Failed()) {
         Complain("read error on standard input");
         status = Worse(status, OutputLost);
     }

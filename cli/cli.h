@@ -1,18 +1,24 @@
-// What the parts of tessaly-calc share: the command tables, a parsed command
-// line, one computation's outcome, and standard output with its errors kept.
+// What the parts of tessaly-calc share: the command tables, the program's own
+// options, a parsed command line, the computations on reused pages, and
+// standard output with its errors kept. The program is main and this.
 #pragma once
 
 #include "calculators.h"
+#include "decimal.h"
+
+#include <stdint.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern const char Program[];
 
 enum ExitStatus { Computed = 0, InputError = 1, UsageError = 2, OutputLost = 3 };
 
-// One quantity of a page: its option (and output) name, its field, its unit
-// drop-down, and the "Computing" button that makes it the target.
+// One quantity of a command, from its page's published description: its
+// option (and output) name, its field, its unit drop-down, and the
+// "Computing" button that makes it the target.
 struct Quantity {
     const char *name;
     const char *description;
@@ -23,19 +29,21 @@ struct Quantity {
     int radio;  // 0 when no button computes it
 };
 
+// A command for each calculator page, in the order of the page table.
 struct Command {
     const char *name;
     const char *summary;
     const char *notes;  // printed under the usage line of its help
+    const PageDescription *description;
     const CalculatorPage *page;
     const Quantity *quantities;
     int count;
 };
 
-extern const Command Commands[];
-extern const int CommandCount;
+const Command *CommandList();
+int CommandCount();
 
-const Command *FindCommand(const std::string &name);
+const Command *FindCommand(std::string_view name);
 const char *MeaningOf(const UnitList &units, int index);
 // The quantities whose unit option is the first of its drop-down, so that a
 // drop-down shared by several fields is listed once.
@@ -44,6 +52,29 @@ std::vector<std::string> ComputableNames(const Command &command);
 std::vector<std::string> UnitTexts(const UnitList &units);
 // "a", "a or b", "a, b or c"
 std::string Alternatives(const std::vector<std::string> &words);
+
+// The program's own options, apart from the quantities: where each may be
+// given, the value it takes and its help, for parsing, --help, the manual
+// page and the completion alike.
+enum class OptionName { Format, Sweep, Steps, Help, Version };
+enum OptionScope { AfterProgram = 1, AfterCommand = 2, AfterBatch = 4 };
+
+struct OptionForm {
+    const char *value;  // the value's name in the help, nullptr for none
+    const char *text;
+};
+
+struct ProgramOption {
+    OptionName which;
+    const char *name;  // without its dashes
+    char letter;       // its one-letter form, 0 for none
+    unsigned scopes;   // OptionScope bits
+    OptionForm forms[3];
+};
+
+extern const ProgramOption ProgramOptions[];
+extern const int ProgramOptionCount;
+const ProgramOption &OptionOf(OptionName which);
 
 void PrintProgramHelp();
 void PrintCommandHelp(const Command &command);
@@ -54,21 +85,20 @@ std::string BashCompletion();
 
 enum class Format { Text, Csv, Json };
 
-// A swept quantity. Its points are from + i * step for i below count, the
-// last one to itself when the step lands on it; or the listed values.
+// A swept quantity, with the texts of its points worked out before any
+// computation: a list's items as written, a range's exact decimals.
 struct Sweep {
     const Quantity *quantity = nullptr;
-    std::string spec;  // as given, for messages
+    std::string spec;    // as given, for messages
     bool range = false;  // from:to[:step]; otherwise a list
     bool stepGiven = false;
-    double from = 0, to = 0, step = 0;
-    long count = 0;
-    std::vector<double> values;
+    Decimal from, to, step;
+    PointTexts points;
 };
 
 struct Field {
     int control;
-    std::string text;
+    std::string_view text;  // in the words the request was read from
 };
 
 struct UnitChoice {
@@ -76,70 +106,103 @@ struct UnitChoice {
     int index;
 };
 
+uint64_t NewSerial();
+
 struct Request {
     const Command *command = nullptr;
     bool help = false;
     Format format = Format::Text;
     bool formatGiven = false;
-    int computeRadio = 0;         // 0: the page's default
-    std::vector<Field> fields;    // texts typed, in the order given
+    int computeRadio = 0;       // 0: the page's default
+    std::vector<Field> fields;  // texts typed, in the order given
     std::vector<UnitChoice> units;
-    std::vector<Sweep> sweeps;    // outer first
-    long steps = 0;               // --steps N, 0 when not given
+    std::vector<Sweep> sweeps;  // outer first
+    long steps = 0;             // --steps N, 0 when not given
+    // Names what the request holds, for the page prepared from it: new for
+    // each request made or cleared.
+    uint64_t serial = NewSerial();
+
+    // Empties it for the next one, its storage kept.
+    void Clear();
 };
 
 // Parses the words after the command name into the request; on a usage
-// error gives false with the message.
-bool ParseOptions(const Command &command, const std::vector<std::string> &words, Request &request,
+// error gives false with the message. The request's texts point into the
+// words, which must outlive it.
+bool ParseOptions(const Command &command, const std::vector<std::string_view> &words, Request &request,
                   std::string &error);
-bool ReadFormat(const std::string &text, Format &format);
+// The words after "batch": its format, or help.
+bool ParseBatchOptions(const std::vector<std::string_view> &words, Format &format, bool &help, std::string &error);
+bool ReadFormat(std::string_view text, Format &format);
 // An argument as a message may show it: control and non-ASCII bytes
 // escaped, and cut when very long.
-std::string Printable(const std::string &argument);
+std::string Printable(std::string_view argument);
 
-// Checks the sweeps of a request (their points, the limit, --steps) before
+// Checks the sweeps of a request and works out their points, before
 // anything is computed.
 bool ResolveSweeps(Request &request, std::string &error);
+bool ParseSweep(const Command &command, std::string_view spec, Sweep &sweep, std::string &error);
 long PointCount(const Request &request);
-// The fields of point index of the request's sweeps, the last sweep
-// varying fastest.
-std::vector<Field> SweepPoints(const Request &request, long index);
-// The text a point puts into its field: the program's own number text, with
-// more decimals than six only where six would not hold the value as read.
-std::string PointText(double value);
-bool ParseSweep(const Command &command, const std::string &spec, Sweep &sweep, std::string &error);
 
-// One computation on a fresh page: the field texts afterwards, which ones
-// the page wrote, and the page's message if it ended on one.
+// The quantity a request computes: the one whose button its --compute, or
+// else the page's default, leaves checked; -1 on a page without buttons.
+int TargetOf(const Command &command, int computeRadio);
+
+struct MemoryPage;
+
+// One computation: the page as the calculator left it, which fields it
+// wrote and read, and its message if it ended on one. Valid until the next
+// computation.
 struct Outcome {
-    std::vector<std::string> texts;      // by quantity, in table order
-    std::vector<std::string> unitTexts;  // by quantity, "" without units
-    std::vector<bool> written;
+    const Command *command = nullptr;
+    MemoryPage *page = nullptr;
+    const size_t *fields = nullptr;  // the page's slot of each quantity's field
+    const size_t *units = nullptr;   // and of its unit drop-down
     bool computed = false;
-    int target = -1;  // the quantity whose button is checked, -1 for none
-    std::string message;  // the page's message; empty when it computed or ended silently
+    const std::string *message = nullptr;  // the page's message, if it gave one
+
+    const std::string &Text(int q) const;
+    const std::string &UnitText(int q) const;  // "" without units
+    bool Written(int q) const;
+    bool Read(int q) const;
 };
 
-Outcome ComputePoint(const Request &request, const std::vector<Field> &points);
+// Point index of the request's sweeps (the last sweep varying fastest), on
+// the command's page as a user would fill it: the button, the units, the
+// texts, the point; then OK.
+Outcome ComputePoint(const Request &request, long index);
 
 // Standard output, every write checked: after the first failure nothing
-// more is written and the run ends with OutputLost.
-void Emit(const std::string &text);
+// more is written and the run ends with OutputLost. Held in one buffer and
+// written in large blocks, or at once to a terminal.
+void Emit(std::string_view text);
+std::string &OutputBuffer();  // to append to, then EndOutput
+void EndOutput();
+void FlushOutput();
 bool OutputFailed();
 // Flushes and closes standard output; on a write error says so on standard
 // error and gives OutputLost, otherwise the status given.
 int FinishOutput(int status);
-void Complain(const std::string &message);  // "tessaly-calc: message" on standard error
+// "tessaly-calc: message" on standard error, after what standard output holds.
+void Complain(std::string_view message);
 
 // The results of one request in its format: a table of points, or the
 // fields of one computation. line is the batch line number, 0 outside batch.
 struct TableState {
     std::string lastHeader;  // CSV prints its header again when the columns change
+    std::string header;      // the one being made
+    std::string cell;        // and its cell being made
     size_t columns = 0;
+    // What the last row's header was made from.
+    const Command *command = nullptr;
+    bool numbered = false;
+    std::vector<std::string> units;
 };
 void EmitOutcome(const Request &request, const Outcome &outcome, long line, TableState &state);
 // A batch line that is not a command: its error in the row of its result.
-void EmitLineError(Format format, long line, const std::string &message, TableState &state);
+void EmitLineError(Format format, long line, std::string_view message, TableState &state);
 
-int RunRequest(Request &request, long line, TableState &state);
-int RunBatch(const std::vector<std::string> &words);
+int RunRequest(const Request &request, long line, TableState &state);
+int RunBatch(const std::vector<std::string_view> &words);
+// The whole program, as main calls it.
+int RunProgram(int argc, char **argv);

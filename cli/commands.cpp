@@ -1,5 +1,11 @@
-// The command tables: each calculator's quantities, fields, unit lists and
-// buttons, which options, help, the manual page and the completion all read.
+// The command tables, derived from the pages' published descriptions: a
+// command for each calculator page, a quantity for each of its fields, with
+// the ids, units, buttons and messages the page publishes. tessaly-calc adds
+// only its own words: each command's summary and notes, each quantity's
+// line in the help, and what each unit text stands for; a new page works
+// without them, its help naming it by its title and its quantities by their
+// names. Options, help, the manual page and the completion all read these
+// tables.
 #include "cli.h"
 
 #include <algorithm>
@@ -8,59 +14,40 @@ extern const char Program[] = "tessaly-calc";
 
 namespace {
 
-//   name           description                                           field unit option         unit  units              radio
-const Quantity ResonanceQuantities[] = {
-    {"frequency",   "resonant frequency",                                 1004, "frequency-unit",   1005, &FrequencyUnits,   1001},
-    {"inductance",  "inductance",                                         1006, "inductance-unit",  1007, &InductanceUnits,  1002},
-    {"capacitance", "capacitance",                                        1008, "capacitance-unit", 1009, &CapacitanceUnits, 1003},
+struct CommandWords {
+    const char *name;
+    const char *summary;
+    const char *notes;          // printed under the usage line of its help
+    const char *quantities[5];  // in the order of the page's quantities
 };
 
-const Quantity CapacitiveReactanceQuantities[] = {
-    {"frequency",   "frequency",                                          1009, "frequency-unit",   1010, &FrequencyUnits,   1007},
-    {"capacitance", "capacitance",                                        1011, "capacitance-unit", 1012, &CapacitanceUnits, 1008},
-    {"reactance",   "capacitive reactance",                               1013, "reactance-unit",   1014, &ReactanceUnits,   1006},
+// clang-format off
+const CommandWords Words[] = {
+    {"resonance",            "frequency, inductance or capacitance of an LC circuit",
+     "f = 1 / (2 pi sqrt(L C)), with 2 pi taken as 6.283.",
+     {"resonant frequency", "inductance", "capacitance"}},
+    {"capacitive-reactance", "reactance, frequency or capacitance: X = 1 / (2 pi f C)",
+     "2 pi is taken as 6.283.",
+     {"frequency", "capacitance", "capacitive reactance"}},
+    {"inductive-reactance",  "reactance, frequency or inductance: X = 2 pi f L",
+     "2 pi is taken as 6.283.",
+     {"frequency", "inductance", "inductive reactance"}},
+    {"wavelength",           "wavelengths of a frequency, or the frequency of a wavelength",
+     "There is no --compute: a frequency that is empty or zero is computed from\n"
+     "the first wave given, in the order quarter, half, full; any other frequency\n"
+     "gives the three wavelengths. The speed of light is taken as 300000 km/s.",
+     {"frequency", "velocity or K factor", "quarter wavelength", "half wavelength", "full wavelength"}},
+    {"air-inductor",         "turns, length or inductance of a single-layer air-core coil",
+     "L = r^2 N^2 / (9 r + 10 l), in microhenries and inches.",
+     {"number of turns", "coil length", "coil diameter", "inductance"}},
+    {"toroid",               "turns, inductance or AL value of a winding on a toroid core",
+     "L (uH) = AL N^2 / 10000.",
+     {"number of turns", "inductance", "AL, microhenries per 100 turns"}},
+    {"thermistor",           "temperature, resistance or B value of an NTC thermistor",
+     "R = R25 e^(B (1 / (T + 273.15) - 1 / 298.15)).",
+     {"resistance at 25 degrees Celsius", "B (beta) constant, kelvin", "temperature, degrees Celsius",
+      "resistance at the temperature, in the unit of r25"}},
 };
-
-const Quantity InductiveReactanceQuantities[] = {
-    {"frequency",   "frequency",                                          1009, "frequency-unit",   1010, &FrequencyUnits,   1007},
-    {"inductance",  "inductance",                                         1011, "inductance-unit",  1012, &InductanceUnits,  1008},
-    {"reactance",   "inductive reactance",                                1013, "reactance-unit",   1014, &ReactanceUnits,   1006},
-};
-
-// No buttons: the frequency field decides what is computed.
-const Quantity WavelengthQuantities[] = {
-    {"frequency",       "frequency",                                      1024, "frequency-unit",   1025, &FrequencyUnits,   0},
-    {"velocity-factor", "velocity or K factor",                           1023, nullptr,            0,    nullptr,           0},
-    {"quarter-wave",    "quarter wavelength",                             1019, "length-unit",      1020, &WavelengthUnits,  0},
-    {"half-wave",       "half wavelength",                                1026, "length-unit",      1020, &WavelengthUnits,  0},
-    {"full-wave",       "full wavelength",                                1027, "length-unit",      1020, &WavelengthUnits,  0},
-};
-
-const Quantity AirInductorQuantities[] = {
-    {"turns",       "number of turns",                                    1029, nullptr,            0,    nullptr,           1025},
-    {"length",      "coil length",                                        1030, "length-unit",      1031, &DimensionUnits,   1024},
-    {"diameter",    "coil diameter",                                      1027, "diameter-unit",    1028, &DimensionUnits,   0},
-    {"inductance",  "inductance",                                         1032, "inductance-unit",  1033, &InductanceUnits,  1026},
-};
-
-const Quantity ToroidQuantities[] = {
-    {"turns",       "number of turns",                                    1029, nullptr,            0,    nullptr,           1025},
-    {"inductance",  "inductance",                                         1032, "inductance-unit",  1033, &InductanceUnits,  1026},
-    {"al",          "AL, microhenries per 100 turns",                     1034, nullptr,            0,    nullptr,           1027},
-};
-
-const Quantity ThermistorQuantities[] = {
-    {"r25",         "resistance at 25 degrees Celsius",                   1043, nullptr,            0,    nullptr,           0},
-    {"beta",        "B (beta) constant, kelvin",                          1038, nullptr,            0,    nullptr,           1037},
-    {"temperature", "temperature, degrees Celsius",                       1041, nullptr,            0,    nullptr,           1035},
-    {"resistance",  "resistance at the temperature, in the unit of r25",  1039, nullptr,            0,    nullptr,           1036},
-};
-
-template <size_t N>
-constexpr int CountOf(const Quantity (&)[N])
-{
-    return static_cast<int>(N);
-}
 
 // What each unit text stands for, in the order of its list.
 struct UnitMeanings {
@@ -77,43 +64,75 @@ const UnitMeanings Meanings[] = {
     {&DimensionUnits,   {"centimetres",   "millimetres",   "inches"}},
     {&WavelengthUnits,  {"metres",        "centimetres",   "feet and inches", "inches"}},
 };
+// clang-format on
+
+struct CommandTable {
+    std::vector<Command> commands;
+    std::vector<std::vector<Quantity>> quantities;
+    std::vector<std::string> unitOptions;
+
+    CommandTable()
+    {
+        // Stable storage first: the tables point into it.
+        size_t options = 0;
+        for (const PageDescription *page : PageDescriptions)
+            if (page)
+                options += static_cast<size_t>(page->quantityCount);
+        unitOptions.reserve(options);
+        for (const PageDescription *page : PageDescriptions) {
+            if (!page)
+                continue;
+            const CommandWords *words = nullptr;
+            for (const CommandWords &entry : Words)
+                if (std::string(entry.name) == page->name)
+                    words = &entry;
+            std::vector<Quantity> list;
+            for (int q = 0; q < page->quantityCount; q++) {
+                const QuantityDescription &published = page->quantities[q];
+                const char *unitOption = nullptr;
+                if (published.unitControl) {
+                    unitOptions.push_back(std::string(published.unitName) + "-unit");
+                    unitOption = unitOptions.back().c_str();
+                }
+                // A page without words of its own here is named by its
+                // description alone.
+                const char *description =
+                    words && q < 5 && words->quantities[q] ? words->quantities[q] : published.name;
+                list.push_back({published.name, description, published.field, unitOption, published.unitControl,
+                                published.units, published.button});
+            }
+            quantities.push_back(list);
+            commands.push_back({page->name, words ? words->summary : page->title, words ? words->notes : "", page,
+                                page->calculator, nullptr, page->quantityCount});
+        }
+        for (size_t c = 0; c < commands.size(); c++)
+            commands[c].quantities = quantities[c].data();
+    }
+};
+
+const CommandTable &Table()
+{
+    static const CommandTable table;
+    return table;
+}
 
 }  // namespace
 
-//   name                    summary; then the notes of its help; the page and its quantities
-extern const Command Commands[] = {
-    {"resonance",            "frequency, inductance or capacitance of an LC circuit",
-     "f = 1 / (2 pi sqrt(L C)), with 2 pi taken as 6.283.",
-     &ResonancePage, ResonanceQuantities, CountOf(ResonanceQuantities)},
-    {"capacitive-reactance", "reactance, frequency or capacitance: X = 1 / (2 pi f C)",
-     "2 pi is taken as 6.283.",
-     &CapacitiveReactancePage, CapacitiveReactanceQuantities, CountOf(CapacitiveReactanceQuantities)},
-    {"inductive-reactance",  "reactance, frequency or inductance: X = 2 pi f L",
-     "2 pi is taken as 6.283.",
-     &InductiveReactancePage, InductiveReactanceQuantities, CountOf(InductiveReactanceQuantities)},
-    {"wavelength",           "wavelengths of a frequency, or the frequency of a wavelength",
-     "There is no --compute: a frequency that is empty or zero is computed from\n"
-     "the first wave given, in the order quarter, half, full; any other frequency\n"
-     "gives the three wavelengths. The speed of light is taken as 300000 km/s.",
-     &WavelengthPage, WavelengthQuantities, CountOf(WavelengthQuantities)},
-    {"air-inductor",         "turns, length or inductance of a single-layer air-core coil",
-     "L = r^2 N^2 / (9 r + 10 l), in microhenries and inches.",
-     &AirInductorPage, AirInductorQuantities, CountOf(AirInductorQuantities)},
-    {"toroid",               "turns, inductance or AL value of a winding on a toroid core",
-     "L (uH) = AL N^2 / 10000.",
-     &ToroidPage, ToroidQuantities, CountOf(ToroidQuantities)},
-    {"thermistor",           "temperature, resistance or B value of an NTC thermistor",
-     "R = R25 e^(B (1 / (T + 273.15) - 1 / 298.15)).",
-     &ThermistorPage, ThermistorQuantities, CountOf(ThermistorQuantities)},
-};
-
-extern const int CommandCount = static_cast<int>(sizeof Commands / sizeof Commands[0]);
-
-const Command *FindCommand(const std::string &name)
+const Command *CommandList()
 {
-    for (int i = 0; i < CommandCount; i++)
-        if (name == Commands[i].name)
-            return &Commands[i];
+    return Table().commands.data();
+}
+
+int CommandCount()
+{
+    return static_cast<int>(Table().commands.size());
+}
+
+const Command *FindCommand(std::string_view name)
+{
+    for (const Command &command : Table().commands)
+        if (name == command.name)
+            return &command;
     return nullptr;
 }
 
@@ -122,9 +141,8 @@ const char *MeaningOf(const UnitList &units, int index)
     for (const UnitMeanings &entry : Meanings)
         if (entry.units == &units)
             return entry.meanings[index];
-    return "";
+    return units.texts[index];
 }
-
 
 std::string Alternatives(const std::vector<std::string> &words)
 {

@@ -1,98 +1,25 @@
-// Standard output, every write checked, and the results in their formats:
-// text for reading, CSV (RFC 4180) for spreadsheets, JSON Lines for scripts.
-// The texts are the window's own, as the page left them.
+// The results in their formats: text for reading, CSV (RFC 4180) for
+// spreadsheets, JSON Lines for scripts. The texts are the window's own, as
+// the page left them, written straight into the output buffer.
 #include "cli.h"
 
-#include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
 namespace {
 
-bool failed = false;
-bool wrote = false;
-int failure = 0;  // errno of the first failed write
-
-void NoteFailure()
-{
-    if (!failed)
-        failure = errno;
-    failed = true;
-}
-
-}  // namespace
-
-void Complain(const std::string &message)
-{
-    fprintf(stderr, "%s: %s\n", Program, message.c_str());
-}
-
-void Emit(const std::string &text)
-{
-    if (failed || text.empty())
-        return;
-    wrote = true;
-    errno = 0;
-    if (fwrite(text.data(), 1, text.size(), stdout) != text.size() || ferror(stdout))
-        NoteFailure();
-}
-
-bool OutputFailed()
-{
-    return failed;
-}
-
-int FinishOutput(int status)
-{
-    // A closed standard output that nothing was meant for is no loss.
-    if (wrote) {
-        errno = 0;
-        if (!failed && (fflush(stdout) != 0 || ferror(stdout)))
-            NoteFailure();
-        errno = 0;
-        if (fclose(stdout) != 0 && !failed)
-            NoteFailure();
-    }
-    if (!failed)
-        return status;
-    Complain(std::string("write error on standard output: ") +
-             (failure ? strerror(failure) : "the output was not all written"));
-    return OutputLost;
-}
-
-namespace {
-
-// RFC 4180 ends records with CR LF; the Windows C runtime's text mode makes
-// CR LF of a line feed itself.
+// RFC 4180 ends records with CR LF; on Windows the output makes CR LF of a
+// line feed itself.
 #ifdef _WIN32
 const char RecordEnd[] = "\n";
 #else
 const char RecordEnd[] = "\r\n";
 #endif
 
-std::string CsvCell(const std::string &text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string cell = "\"";
-    for (char c : text) {
-        if (c == '"')
-            cell += '"';
-        cell += c;
-    }
-    return cell + "\"";
-}
-
-std::string CsvRecord(const std::vector<std::string> &cells)
-{
-    std::string record;
-    for (size_t i = 0; i < cells.size(); i++)
-        record += (i ? "," : "") + CsvCell(cells[i]);
-    return record + RecordEnd;
-}
+const char Replacement[] = "\xef\xbf\xbd";  // U+FFFD
 
 // The length of the UTF-8 sequence at text[i], 0 when it is not one.
-size_t Utf8Length(const std::string &text, size_t i)
+size_t Utf8Length(std::string_view text, size_t i)
 {
     unsigned char c = static_cast<unsigned char>(text[i]);
     size_t length = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
@@ -109,37 +36,109 @@ size_t Utf8Length(const std::string &text, size_t i)
     return length;
 }
 
-// A JSON string; bytes that are not UTF-8 (a field holds what was typed)
-// become U+FFFD.
-std::string JsonString(const std::string &text)
+// A spreadsheet takes a cell that begins with one of these for a formula.
+bool StartsFormula(std::string_view text)
 {
-    std::string json = "\"";
+    if (text.empty())
+        return false;
+    char c = text[0];
+    return (c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r') && !IsNumber(text);
+}
+
+// A cell that can do its reader no harm: a formula start behind a single
+// quote, as OWASP advises; control bytes and what is not UTF-8 as U+FFFD,
+// so that a terminal showing the file obeys nothing in it.
+void CsvCell(std::string &out, std::string_view text)
+{
+    bool quoted = false, plain = true;
+    for (char c : text) {
+        unsigned char u = static_cast<unsigned char>(c);
+        quoted |= c == ',' || c == '"';
+        plain &= u >= 0x20 && u < 0x7f;
+    }
+    if (quoted)
+        out += '"';
+    if (StartsFormula(text))
+        out += '\'';
+    if (plain && !quoted) {
+        out.append(text.data(), text.size());
+        return;
+    }
     for (size_t i = 0; i < text.size(); i++) {
         unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"') {
+            out += "\"\"";
+        } else if (c < 0x20 || c == 0x7f) {
+            out += Replacement;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (size_t length = Utf8Length(text, i)) {
+            out.append(text.data() + i, length);
+            i += length - 1;
+        } else {
+            out += Replacement;
+        }
+    }
+    if (quoted)
+        out += '"';
+}
+
+// A JSON string; bytes that are not UTF-8 (a field holds what was typed)
+// become U+FFFD.
+void JsonString(std::string &out, std::string_view text)
+{
+    out += '"';
+    for (size_t i = 0; i < text.size(); i++) {
+        // A run of what needs no escape at once.
+        size_t run = i;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x20 &&
+               static_cast<unsigned char>(text[run]) < 0x7f && text[run] != '"' && text[run] != '\\')
+            run++;
+        if (run > i) {
+            out.append(text.data() + i, run - i);
+            i = run - 1;
+            continue;
+        }
+        unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {
-            json += '\\';
-            json += static_cast<char>(c);
+            out += '\\';
+            out += static_cast<char>(c);
         } else if (c < 0x20 || c == 0x7f) {
             char escaped[8];
             snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            json += escaped;
+            out += escaped;
         } else if (c < 0x80) {
-            json += static_cast<char>(c);
+            out += static_cast<char>(c);
         } else if (size_t length = Utf8Length(text, i)) {
-            json += text.substr(i, length);
+            out.append(text.data() + i, length);
             i += length - 1;
         } else {
-            json += "\\ufffd";
+            out += "\\ufffd";
         }
     }
-    return json + "\"";
+    out += '"';
 }
 
-std::string JsonMember(const std::string &name, const std::string &value, bool &first)
+void JsonName(std::string &out, const char *name, bool &first)
 {
-    std::string member = (first ? "" : ",") + JsonString(name) + ":" + value;
+    if (!first)
+        out += ',';
     first = false;
-    return member;
+    JsonString(out, name);
+    out += ':';
+}
+
+void AppendNumber(std::string &out, long number)
+{
+    char digits[24];
+    size_t length = 0;
+    unsigned long value = number < 0 ? 0 - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
+    do
+        digits[sizeof digits - ++length] = static_cast<char>('0' + value % 10);
+    while (value /= 10);
+    if (number < 0)
+        digits[sizeof digits - ++length] = '-';
+    out.append(digits + sizeof digits - length, length);
 }
 
 bool Swept(const Request &request, int q)
@@ -150,34 +149,65 @@ bool Swept(const Request &request, int q)
     return false;
 }
 
-std::string Item(const Quantity &quantity, const Outcome &outcome, int q)
+void Item(std::string &out, const Outcome &outcome, int q)
 {
-    std::string item = std::string(quantity.name) + " " + outcome.texts[q];
-    if (quantity.unitOption)
-        item += " " + outcome.unitTexts[q];
-    return item;
+    const Quantity &quantity = outcome.command->quantities[q];
+    out += quantity.name;
+    out += ' ';
+    out += outcome.Text(q);
+    if (quantity.unitOption) {
+        out += ' ';
+        out += outcome.UnitText(q);
+    }
 }
 
-std::string MessageOf(const Request &request, const Outcome &outcome)
+std::string_view MessageOf(const Outcome &outcome, std::string &scratch)
 {
-    if (!outcome.message.empty())
-        return outcome.message;
-    return outcome.computed ? "" : std::string(request.command->name) + " computed nothing";
+    if (outcome.message)
+        return *outcome.message;
+    if (outcome.computed)
+        return std::string_view();
+    scratch = std::string(outcome.command->name) + " computed nothing";
+    return scratch;
 }
 
-std::vector<std::string> Header(const Request &request, const Outcome &outcome, long line)
+void CsvHeader(std::string &out, std::string &cell, const Outcome &outcome, long line)
 {
-    const Command &command = *request.command;
-    std::vector<std::string> cells;
+    const Command &command = *outcome.command;
     if (line)
-        cells.push_back("line");
+        out += "line,";
     for (int q = 0; q < command.count; q++) {
         const Quantity &quantity = command.quantities[q];
-        cells.push_back(quantity.unitOption ? std::string(quantity.name) + " (" + outcome.unitTexts[q] + ")"
-                                            : quantity.name);
+        cell = quantity.name;
+        if (quantity.unitOption) {
+            cell += " (";
+            cell += outcome.UnitText(q);
+            cell += ')';
+        }
+        CsvCell(out, cell);
+        out += ',';
     }
-    cells.push_back("message");
-    return cells;
+    out += "message";
+    out += RecordEnd;
+}
+
+// The header of the last row is this row's: the same command, in batch or
+// not, with the same units. Noted for the next row.
+bool SameColumns(TableState &state, const Outcome &outcome, long line)
+{
+    const Command &command = *outcome.command;
+    bool same = state.command == &command && state.numbered == (line != 0);
+    state.units.resize(static_cast<size_t>(command.count));
+    for (int q = 0; q < command.count; q++) {
+        const std::string &unit = outcome.UnitText(q);
+        if (state.units[q] != unit) {
+            same = false;
+            state.units[q] = unit;
+        }
+    }
+    state.command = &command;
+    state.numbered = line != 0;
+    return same;
 }
 
 // One computation in text prints as it always has: a line a field, a
@@ -192,93 +222,144 @@ bool TextOutsideTable(const Request &request, long line)
 void EmitOutcome(const Request &request, const Outcome &outcome, long line, TableState &state)
 {
     const Command &command = *request.command;
-    std::string message = MessageOf(request, outcome);
+    std::string scratch;
+    std::string_view message = MessageOf(outcome, scratch);
+    if (TextOutsideTable(request, line) && !message.empty()) {
+        // As the window shows it: the message alone, on standard error.
+        Complain(message);
+        return;
+    }
+    std::string &out = OutputBuffer();
     if (request.format == Format::Csv) {
-        std::vector<std::string> header = Header(request, outcome, line);
-        std::string headerRecord = CsvRecord(header);
-        if (headerRecord != state.lastHeader) {
-            Emit(headerRecord);
-            state.lastHeader = headerRecord;
-            state.columns = header.size();
+        if (!SameColumns(state, outcome, line)) {
+            state.header.clear();
+            CsvHeader(state.header, state.cell, outcome, line);
+            if (state.header != state.lastHeader) {
+                out += state.header;
+                state.lastHeader = state.header;
+                state.columns = static_cast<size_t>(command.count) + (line ? 2 : 1);
+            }
         }
-        std::vector<std::string> cells;
-        if (line)
-            cells.push_back(std::to_string(line));
-        cells.insert(cells.end(), outcome.texts.begin(), outcome.texts.end());
-        cells.push_back(message);
-        Emit(CsvRecord(cells));
-    } else if (request.format == Format::Json) {
-        std::string inputs, units, outputs;
-        bool firstInput = true, firstUnit = true, firstOutput = true;
+        if (line) {
+            AppendNumber(out, line);
+            out += ',';
+        }
         for (int q = 0; q < command.count; q++) {
-            const Quantity &quantity = command.quantities[q];
-            if (quantity.unitOption)
-                units += JsonMember(quantity.name, JsonString(outcome.unitTexts[q]), firstUnit);
-            if (outcome.written[q])
-                outputs += JsonMember(quantity.name, JsonString(outcome.texts[q]), firstOutput);
-            else if (outcome.target != q && !outcome.texts[q].empty())
-                inputs += JsonMember(quantity.name, JsonString(outcome.texts[q]), firstInput);
+            CsvCell(out, outcome.Text(q));
+            out += ',';
         }
+        CsvCell(out, message);
+        out += RecordEnd;
+    } else if (request.format == Format::Json) {
         bool first = true;
-        std::string object = "{";
-        if (line)
-            object += JsonMember("line", std::to_string(line), first);
-        object += JsonMember("command", JsonString(command.name), first);
-        object += JsonMember("inputs", "{" + inputs + "}", first);
-        object += JsonMember("units", "{" + units + "}", first);
-        object += JsonMember("outputs", "{" + outputs + "}", first);
-        if (!message.empty())
-            object += JsonMember("message", JsonString(message), first);
-        Emit(object + "}\n");
-    } else if (TextOutsideTable(request, line)) {
-        // As the window shows it: a line for each field written, and the
-        // message alone on standard error.
-        if (!message.empty()) {
-            Complain(message);
-            return;
+        out += '{';
+        if (line) {
+            JsonName(out, "line", first);
+            AppendNumber(out, line);
         }
-        std::string text;
+        JsonName(out, "command", first);
+        JsonString(out, command.name);
+        // What the computation read and did not write, the texts it wrote,
+        // and the units of them all.
+        JsonName(out, "inputs", first);
+        out += '{';
+        bool member = true;
         for (int q = 0; q < command.count; q++)
-            if (outcome.written[q])
-                text += Item(command.quantities[q], outcome, q) + "\n";
-        Emit(text);
+            if (outcome.Read(q) && !outcome.Written(q)) {
+                JsonName(out, command.quantities[q].name, member);
+                JsonString(out, outcome.Text(q));
+            }
+        out += '}';
+        JsonName(out, "units", first);
+        out += '{';
+        member = true;
+        for (int q = 0; q < command.count; q++)
+            if (command.quantities[q].unitOption) {
+                JsonName(out, command.quantities[q].name, member);
+                JsonString(out, outcome.UnitText(q));
+            }
+        out += '}';
+        JsonName(out, "outputs", first);
+        out += '{';
+        member = true;
+        for (int q = 0; q < command.count; q++)
+            if (outcome.Written(q)) {
+                JsonName(out, command.quantities[q].name, member);
+                JsonString(out, outcome.Text(q));
+            }
+        out += '}';
+        if (!message.empty()) {
+            JsonName(out, "message", first);
+            JsonString(out, message);
+        }
+        out += "}\n";
+    } else if (TextOutsideTable(request, line)) {
+        for (int q = 0; q < command.count; q++)
+            if (outcome.Written(q)) {
+                Item(out, outcome, q);
+                out += '\n';
+            }
     } else {
         // One line a point: the swept quantities, then what was written.
-        std::vector<std::string> items;
+        bool first = true;
         for (int q = 0; q < command.count; q++)
-            if (Swept(request, q))
-                items.push_back(Item(command.quantities[q], outcome, q));
-        if (!message.empty())
-            items.push_back("error: " + (line ? "line " + std::to_string(line) + ": " : std::string()) + message);
-        else
+            if (Swept(request, q)) {
+                if (!first)
+                    out += "; ";
+                first = false;
+                Item(out, outcome, q);
+            }
+        if (!message.empty()) {
+            if (!first)
+                out += "; ";
+            out += "error: ";
+            if (line) {
+                out += "line ";
+                AppendNumber(out, line);
+                out += ": ";
+            }
+            out.append(message.data(), message.size());
+        } else {
             for (int q = 0; q < command.count; q++)
-                if (outcome.written[q] && !Swept(request, q))
-                    items.push_back(Item(command.quantities[q], outcome, q));
-        std::string text;
-        for (size_t i = 0; i < items.size(); i++)
-            text += (i ? "; " : "") + items[i];
-        Emit(text + "\n");
+                if (outcome.Written(q) && !Swept(request, q)) {
+                    if (!first)
+                        out += "; ";
+                    first = false;
+                    Item(out, outcome, q);
+                }
+        }
+        out += '\n';
     }
+    EndOutput();
 }
 
-void EmitLineError(Format format, long line, const std::string &message, TableState &state)
+void EmitLineError(Format format, long line, std::string_view message, TableState &state)
 {
+    std::string &out = OutputBuffer();
     if (format == Format::Csv) {
         if (state.lastHeader.empty()) {
-            state.lastHeader = CsvRecord({"line", "message"});
+            state.lastHeader = std::string("line,message") + RecordEnd;
             state.columns = 2;
-            Emit(state.lastHeader);
+            out += state.lastHeader;
         }
-        std::vector<std::string> cells(state.columns);
-        cells.front() = std::to_string(line);
-        cells.back() = message;
-        Emit(CsvRecord(cells));
+        AppendNumber(out, line);
+        out.append(state.columns - 1, ',');
+        CsvCell(out, message);
+        out += RecordEnd;
     } else if (format == Format::Json) {
         bool first = true;
-        std::string object = "{" + JsonMember("line", std::to_string(line), first);
-        object += JsonMember("error", JsonString(message), first);
-        Emit(object + "}\n");
+        out += '{';
+        JsonName(out, "line", first);
+        AppendNumber(out, line);
+        JsonName(out, "error", first);
+        JsonString(out, message);
+        out += "}\n";
     } else {
-        Emit("error: line " + std::to_string(line) + ": " + message + "\n");
+        out += "error: line ";
+        AppendNumber(out, line);
+        out += ": ";
+        out.append(message.data(), message.size());
+        out += '\n';
     }
+    EndOutput();
 }

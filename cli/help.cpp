@@ -1,12 +1,9 @@
 // --help, the manual page and the bash completion, all from the command
 // tables: the help's rows are gathered once and rendered as text or roff.
 #include "cli.h"
-#include "memory_page.h"
 #include "version.h"
 
 #include <ctype.h>
-
-#include <iterator>
 
 namespace {
 
@@ -30,21 +27,25 @@ const Paragraph Description[] = {
     {"DESCRIPTION",
      "--QUANTITY VALUE fills the field of that quantity. VALUE is the text that\n"
      "would be typed into it, read the same way: by its leading number (\"7abc\"\n"
-     "reads 7), and an empty VALUE is an empty field. --compute QUANTITY picks the\n"
+     "reads 7), and an empty VALUE is an empty field; a VALUE longer than the 63\n"
+     "characters a field holds is refused. --compute QUANTITY picks the\n"
      "quantity to compute, as the \"Computing\" buttons do. Units are written as\n"
      "the window lists them, exactly and case-sensitively: \"mHz\" is megahertz and\n"
      "\"mOhms\" megohms. Whatever is not given keeps the page's defaults."},
     {"SWEEPS",
      "--sweep QUANTITY=FROM:TO:STEP computes once for each point FROM, FROM + STEP,\n"
-     "FROM + 2 STEP ... (each worked out from FROM, so nothing drifts), up to TO;\n"
-     "the last point is TO itself when TO lies within a billionth of a step of a\n"
-     "point. QUANTITY=FROM:TO with --steps N makes N equal steps, N + 1 points;\n"
-     "QUANTITY=A,B,C the points listed. Each point's text is the number as the\n"
-     "window writes a result (\"3.500000\"), with more decimals only where six would\n"
-     "not hold it. A second --sweep makes a grid, the first quantity varying\n"
-     "slowest. A sweep of more than 1000000 points is refused before any work. A\n"
-     "point that ends in one of the page's messages gives a row with the message,\n"
-     "and the run goes on."},
+     "FROM + 2 STEP ... up to TO, and TO itself when a whole number of steps\n"
+     "reaches it. QUANTITY=FROM:TO with --steps N makes N equal steps, N + 1\n"
+     "points; QUANTITY=A,B,C the points listed, each typed as written. A range's\n"
+     "bounds are read as the decimals they are written as, and each point is\n"
+     "worked out from them exactly, so that 0.1 steps type 0.1, 0.2, 0.3 and\n"
+     "nothing drifts. Its text is plain digits from a millionth up to 10^21, and\n"
+     "beyond them an exponent where that is shorter (\"1.5e-20\"). An equal step\n"
+     "that is no short decimal gives points of 17 significant digits. A second\n"
+     "--sweep makes a grid, the first quantity varying slowest. A sweep of more\n"
+     "than 1000000 points, or with a point longer than the 63 characters a field\n"
+     "holds, is refused before any work. A point that ends in one of the page's\n"
+     "messages gives a row with the message, and the run goes on."},
     {"OUTPUT",
      "--format text, the default: a line \"QUANTITY VALUE UNIT\" for each field the\n"
      "calculator wrote, with the value exactly as the window shows it; the unit is\n"
@@ -54,21 +55,26 @@ const Paragraph Description[] = {
     {"OUTPUT",
      "--format csv: RFC 4180, a header row naming each quantity with its unit, and\n"
      "\"message\"; then a row a point with the text of every field as the window\n"
-     "shows it after OK, and the page's message if it gave one."},
+     "shows it after OK, and the page's message if it gave one. A cell that begins\n"
+     "with =, +, -, @, a tab or a carriage return and is not a number is written\n"
+     "after a single quote, so that a spreadsheet does not run it as a formula;\n"
+     "control bytes and bytes that are not UTF-8 are written as U+FFFD."},
     {"OUTPUT",
      "--format json: JSON Lines, an object a point with \"command\", \"inputs\" (the\n"
-     "texts the computation read), \"units\", \"outputs\" (the texts the page wrote)\n"
-     "and, where there is one, \"message\"."},
+     "texts of the fields the computation read and did not write, empty ones\n"
+     "too), \"units\", \"outputs\" (the texts the page wrote) and, where there is\n"
+     "one, \"message\"."},
     {"BATCH",
      "tessaly-calc batch reads commands from standard input, one a line, each as it\n"
      "would be written after tessaly-calc, split into words as a shell splits them\n"
      "(with quotes and backslashes; nothing is expanded). Blank lines and lines\n"
-     "that begin with # are skipped. Each command gives its result in the batch's\n"
-     "--format, one line a result; in CSV each row begins with its line number,\n"
-     "under a header row that comes again whenever the columns change. A bad line\n"
-     "gives its error in its result's place (\"error: line N: ...\"; in CSV in the\n"
-     "message column; in JSON {\"line\": N, \"error\": ...}), and on standard error,\n"
-     "and the run goes on."},
+     "that begin with # are skipped, and so is a UTF-8 byte-order mark at the\n"
+     "start. Each command gives its result in the batch's --format, one line a\n"
+     "result; in CSV each row begins with its line number, under a header row that\n"
+     "comes again whenever the columns change. A bad line gives its error in its\n"
+     "result's place (\"error: line N: ...\"; in CSV in the message column; in\n"
+     "JSON {\"line\": N, \"error\": ...}), and on standard error, and the run goes\n"
+     "on."},
     {"EXIT STATUS",
      "Exit status: 0 computed, every point of it; 1 an input error: the window's\n"
      "message, on standard error for a single computation in text; 2 a usage\n"
@@ -76,30 +82,51 @@ const Paragraph Description[] = {
      "written (or batch's standard input read)."},
 };
 
-const Row Options[] = {
-    {"--format FORMAT", "text (the default), csv or json", {}},
-    {"--sweep QUANTITY=FROM:TO:STEP", "a point every STEP from FROM to TO", {}},
-    {"--sweep QUANTITY=FROM:TO", "with --steps N: N equal steps", {}},
-    {"--sweep QUANTITY=A,B,C", "the points listed", {}},
-    {"--steps N", "the steps of a sweep FROM:TO", {}},
-};
+// The rows of the program's own options: those given to a command that take
+// a value, or all of them, with their one-letter forms.
+std::vector<Row> OptionRows(bool all)
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < ProgramOptionCount; i++) {
+        const ProgramOption &option = ProgramOptions[i];
+        for (const OptionForm &form : option.forms) {
+            if (!form.text || (!all && (!form.value || !(option.scopes & AfterCommand))))
+                continue;
+            std::string term = std::string("--") + option.name;
+            if (form.value)
+                term += std::string(" ") + form.value;
+            if (option.letter)
+                term += std::string(", -") + option.letter;
+            rows.push_back({term, form.text, {}});
+        }
+    }
+    return rows;
+}
+
+// The options' names, as the completion offers them where they may be given.
+std::string OptionNames(unsigned scope)
+{
+    std::string names;
+    for (int i = 0; i < ProgramOptionCount; i++)
+        if (ProgramOptions[i].scopes & scope)
+            names += std::string(names.empty() ? "" : " ") + "--" + ProgramOptions[i].name;
+    return names;
+}
 
 std::vector<Row> CommandRows()
 {
     std::vector<Row> rows;
-    for (int i = 0; i < CommandCount; i++)
-        rows.push_back({Commands[i].name, Commands[i].summary, {}});
+    for (int i = 0; i < CommandCount(); i++)
+        rows.push_back({CommandList()[i].name, CommandList()[i].summary, {}});
     rows.push_back({"batch", "commands from standard input, one a line, one result a line", {}});
     return rows;
 }
 
-// The sections of a command's help. The defaults are the page's own, as its
-// creation leaves them.
+// The sections of a command's help. The defaults are those the page
+// publishes, which its creation sets.
 std::vector<Section> CommandSections(const Command &command)
 {
-    MemoryPage fresh;
-    command.page->Create(fresh.page());
-
+    const PageDescription &page = *command.description;
     std::vector<Section> sections;
     Section quantities = {"Quantities", {}};
     for (int i = 0; i < command.count; i++) {
@@ -107,8 +134,8 @@ std::vector<Section> CommandSections(const Command &command)
         std::string description = quantity.description;
         if (quantity.unitOption)
             description += std::string(", in --") + quantity.unitOption;
-        if (!fresh.Text(quantity.field).empty())
-            description += "; default " + fresh.Text(quantity.field);
+        if (const char *initial = page.quantities[i].initialText)
+            description += std::string("; default ") + initial;
         quantities.rows.push_back({std::string("--") + quantity.name + " VALUE", description, {}});
     }
     sections.push_back(quantities);
@@ -118,7 +145,9 @@ std::vector<Section> CommandSections(const Command &command)
         Section units = {"Units", {}};
         for (const Quantity *quantity : selectors) {
             Row row = {std::string("--") + quantity->unitOption + " UNIT",
-                       "default " + fresh.Text(quantity->unitControl), {}};
+                       std::string("default ") +
+                           quantity->units->texts[page.quantities[quantity - command.quantities].defaultUnit],
+                       {}};
             for (int u = 0; u < quantity->units->count; u++)
                 row.units.push_back({quantity->units->texts[u], MeaningOf(*quantity->units, u), {}});
             units.rows.push_back(row);
@@ -128,14 +157,11 @@ std::vector<Section> CommandSections(const Command &command)
 
     std::vector<std::string> computable = ComputableNames(command);
     if (!computable.empty()) {
-        std::string target;
-        for (int i = 0; i < command.count; i++)
-            if (command.quantities[i].radio && fresh.Checked(command.quantities[i].radio))
-                target = command.quantities[i].name;
-        sections.push_back(
-            {"Computing", {{"--compute QUANTITY", Alternatives(computable) + "; default " + target, {}}}});
+        int target = TargetOf(command, 0);
+        std::string name = target < 0 ? "" : command.quantities[target].name;
+        sections.push_back({"Computing", {{"--compute QUANTITY", Alternatives(computable) + "; default " + name, {}}}});
     }
-    sections.push_back({"Options", std::vector<Row>(std::begin(Options), std::end(Options))});
+    sections.push_back({"Options", OptionRows(false)});
     return sections;
 }
 
@@ -164,10 +190,10 @@ std::string Capitalised(std::string text)
 
 void PrintProgramHelp()
 {
-    std::string text = std::string("Usage: ") + Program + " COMMAND [OPTIONS]\n" +
-                       "       " + Program + " COMMAND --help\n" +
-                       "       " + Program + " batch [--format FORMAT] < COMMANDS\n" +
-                       "       " + Program + " --help | --version\n"
+    std::string text = std::string("Usage: ") + Program + " COMMAND [OPTIONS]\n" + "       " + Program +
+                       " COMMAND --help\n" + "       " + Program + " batch [--format FORMAT] < COMMANDS\n" + "       " +
+                       Program +
+                       " --help | --version\n"
                        "\n"
                        "Tessaly's calculators from the command line, with the window's digits and\n"
                        "messages.\n"
@@ -176,7 +202,7 @@ void PrintProgramHelp()
     for (const Row &row : CommandRows())
         text += TextRow(row, "  ", 22);
     text += "\nOptions of every command:\n";
-    for (const Row &row : Options)
+    for (const Row &row : OptionRows(false))
         text += TextRow(row, "  ", 30);
     for (const Paragraph &paragraph : Description)
         text += std::string("\n") + paragraph.text + "\n";
@@ -265,7 +291,9 @@ std::string ManualPage()
     std::string roff = std::string(".\\\" The manual page of ") + Program +
                        ", made from the tables its --help prints.\n"
                        ".TH TESSALY\\-CALC 1 \"" TESSALY_RELEASE_DATE "\" \"" +
-                       Program + " " TESSALY_VERSION_TEXT "\" \"User Commands\"\n"
+                       Program +
+                       " " TESSALY_VERSION_TEXT
+                       "\" \"User Commands\"\n"
                        ".SH NAME\n" +
                        Roff(Program) +
                        " \\- Tessaly's radio amateur calculators from the command line\n"
@@ -278,18 +306,15 @@ std::string ManualPage()
                        "Tessaly's calculators from the command line, with the window's digits and messages.\n"
                        ".PP\n" +
                        RoffParagraphs("DESCRIPTION") + ".SH COMMANDS\n" + RoffRows(CommandRows());
-    for (int i = 0; i < CommandCount; i++) {
-        const Command &command = Commands[i];
-        roff += ".SS " + Roff(command.name) + "\n" + Roff(Capitalised(command.summary)) + ".\n" +
-                Roff(command.notes) + "\n";
+    for (int i = 0; i < CommandCount(); i++) {
+        const Command &command = CommandList()[i];
+        roff += ".SS " + Roff(command.name) + "\n" + Roff(Capitalised(command.summary)) + ".\n" + Roff(command.notes) +
+                "\n";
         for (const Section &section : CommandSections(command))
             if (section.title != "Options")
                 roff += RoffRows(section.rows);
     }
-    std::vector<Row> options(std::begin(Options), std::end(Options));
-    options.push_back({"--help, -h", "the help of the program, or of the command it follows; nothing may follow it", {}});
-    options.push_back({"--version", "the program's name and version", {}});
-    roff += ".SH OPTIONS\n" + RoffRows(options);
+    roff += ".SH OPTIONS\n" + RoffRows(OptionRows(true));
     for (const char *title : {"SWEEPS", "OUTPUT", "BATCH", "EXIT STATUS"})
         roff += std::string(".SH ") + title + "\n" + RoffParagraphs(title);
     roff += ".SH EXAMPLES\n";
@@ -301,8 +326,8 @@ std::string ManualPage()
 std::string BashCompletion()
 {
     std::string commands, cases, units;
-    for (int i = 0; i < CommandCount; i++) {
-        const Command &command = Commands[i];
+    for (int i = 0; i < CommandCount(); i++) {
+        const Command &command = CommandList()[i];
         commands += std::string(command.name) + " ";
         std::string options, quantities;
         for (int q = 0; q < command.count; q++) {
@@ -322,9 +347,9 @@ std::string BashCompletion()
             compute += (compute.empty() ? "" : " ") + name;
         if (!computable.empty())
             options += "--compute ";
-        cases += std::string("    ") + command.name + ")\n        options='" + options +
-                 "--format --sweep --steps --help'\n        quantities='" + quantities.substr(0, quantities.size() - 1) +
-                 "'\n        computable='" + compute + "' ;;\n";
+        cases += std::string("    ") + command.name + ")\n        options='" + options + OptionNames(AfterCommand) +
+                 "'\n        quantities='" + quantities.substr(0, quantities.size() - 1) + "'\n        computable='" +
+                 compute + "' ;;\n";
     }
     return std::string("# bash completion for ") + Program +
            ", made from the tables its --help prints.\n"
@@ -334,11 +359,14 @@ std::string BashCompletion()
            "    local options= quantities= computable= words=\n"
            "    COMPREPLY=()\n"
            "    if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
-           "        COMPREPLY=($(compgen -W '" + commands + "batch --help --version' -- \"$cur\"))\n"
+           "        COMPREPLY=($(compgen -W '" +
+           commands + "batch " + OptionNames(AfterProgram) +
+           "' -- \"$cur\"))\n"
            "        return\n"
            "    fi\n"
-           "    case ${COMP_WORDS[1]} in\n" + cases +
-           "    batch) options='--format --help' ;;\n"
+           "    case ${COMP_WORDS[1]} in\n" +
+           cases + "    batch) options='" + OptionNames(AfterBatch) +
+           "' ;;\n"
            "    *) return ;;\n"
            "    esac\n"
            "    case ${COMP_WORDS[1]}:$prev in\n"
@@ -347,7 +375,8 @@ std::string BashCompletion()
            "        *:--sweep)\n"
            "            compopt -o nospace 2>/dev/null\n"
            "            COMPREPLY=($(compgen -S = -W \"$quantities\" -- \"$cur\"))\n"
-           "            return ;;\n" + units +
+           "            return ;;\n" +
+           units +
            // every other option takes a value that is the user's to type
            "        *:--*) [[ $prev == --help ]] || return ;;\n"
            "        *:= | *::) return ;;\n"

@@ -1,8 +1,32 @@
-// A command's options, read into a request. Nothing is computed here: every
-// usage error is found before the page is touched.
+// The program's own options and a command's options, read into a request.
+// Nothing is computed here: every usage error is found before the page is
+// touched.
 #include "cli.h"
 
 #include <stdio.h>
+
+// clang-format off
+//   which                name       letter  where                                   value, help
+extern const ProgramOption ProgramOptions[] = {
+    {OptionName::Format,  "format",  0,   AfterCommand | AfterBatch,                   {{"FORMAT", "text (the default), csv or json"}}},
+    {OptionName::Sweep,   "sweep",   0,   AfterCommand,                                {{"QUANTITY=FROM:TO:STEP", "a point every STEP from FROM to TO"},
+                                                                                        {"QUANTITY=FROM:TO", "with --steps N: N equal steps"},
+                                                                                        {"QUANTITY=A,B,C", "the points listed"}}},
+    {OptionName::Steps,   "steps",   0,   AfterCommand,                                {{"N", "the steps of a sweep FROM:TO"}}},
+    {OptionName::Help,    "help",    'h', AfterProgram | AfterCommand | AfterBatch,    {{nullptr, "the help of the program, or of the command it follows; nothing may follow it"}}},
+    {OptionName::Version, "version", 0,   AfterProgram,                                {{nullptr, "the program's name and version"}}},
+};
+// clang-format on
+
+extern const int ProgramOptionCount = static_cast<int>(sizeof ProgramOptions / sizeof ProgramOptions[0]);
+
+const ProgramOption &OptionOf(OptionName which)
+{
+    for (const ProgramOption &option : ProgramOptions)
+        if (option.which == which)
+            return option;
+    return ProgramOptions[0];
+}
 
 namespace {
 
@@ -12,38 +36,147 @@ const size_t ShownLength = 64;
 
 const long StepsLimit = 999999;
 
-bool ReadSteps(const std::string &text, long &steps)
+bool ReadSteps(std::string_view text, long &steps)
 {
-    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string_view::npos)
         return false;
-    steps = std::stol(text);
+    steps = 0;
+    for (char c : text)
+        steps = steps * 10 + (c - '0');
     return steps >= 1 && steps <= StepsLimit;
 }
 
-bool TakesNoValue(const std::string &name)
+// A name's first letter first: most names differ there.
+bool Named(std::string_view name, const char *text)
 {
-    return name == "help";
+    return !name.empty() && name[0] == text[0] && name == text;
 }
 
-const Quantity *FieldNamed(const Command &command, const std::string &name)
+const Quantity *FieldNamed(const Command &command, std::string_view name)
 {
     for (int q = 0; q < command.count; q++)
-        if (name == command.quantities[q].name)
+        if (Named(name, command.quantities[q].name))
             return &command.quantities[q];
     return nullptr;
 }
 
-const Quantity *UnitNamed(const Command &command, const std::string &name)
+const Quantity *UnitNamed(const Command &command, std::string_view name)
 {
     for (int q = 0; q < command.count; q++)
-        if (command.quantities[q].unitOption && name == command.quantities[q].unitOption)
+        if (command.quantities[q].unitOption && Named(name, command.quantities[q].unitOption))
             return &command.quantities[q];
     return nullptr;
+}
+
+const ProgramOption *ProgramOptionNamed(std::string_view name, unsigned scope)
+{
+    for (const ProgramOption &option : ProgramOptions)
+        if ((option.scopes & scope) && Named(name, option.name))
+            return &option;
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "'" + Printable(text) + "'";
+}
+
+// One option word split: its name, and its value when written with "=".
+struct OptionWord {
+    std::string_view name;
+    std::string_view value;
+    bool inlineValue = false;
+};
+
+// The option the words hold at i, long or one-letter; false with the
+// message when the word is not an option.
+bool ReadOptionWord(const std::vector<std::string_view> &words, size_t i, bool optionsEnded, OptionWord &word,
+                    std::string &error)
+{
+    std::string_view argument = words[i];
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+        error = "unexpected argument " + Quoted(argument);
+        return false;
+    }
+    if (argument[1] != '-') {
+        const ProgramOption *letter = nullptr;
+        for (const ProgramOption &option : ProgramOptions)
+            if (option.letter && argument.size() == 2 && argument[1] == option.letter)
+                letter = &option;
+        if (!letter) {
+            error = "unknown option " + Quoted(argument);
+            return false;
+        }
+        word.name = letter->name;
+        word.inlineValue = false;
+        return true;
+    }
+    size_t equals = argument.find('=');
+    word.name = argument.substr(2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
+    word.inlineValue = equals != std::string_view::npos;
+    word.value = word.inlineValue ? argument.substr(equals + 1) : std::string_view();
+    return true;
+}
+
+// An option right after one that needs a value means the value was left
+// out; "--inductance=--x" is the way to give such a text.
+bool TakeValue(const std::vector<std::string_view> &words, size_t &i, OptionWord &word, std::string &error)
+{
+    if (word.inlineValue)
+        return true;
+    if (i + 1 < words.size() && words[i + 1].compare(0, 2, "--") != 0) {
+        word.value = words[++i];
+        return true;
+    }
+    error = "option '--" + std::string(word.name) + "' needs a value";
+    return false;
+}
+
+// Help is all there is to do: whatever follows is a mistake.
+bool TakeHelp(const std::vector<std::string_view> &words, size_t i, const OptionWord &word, std::string &error)
+{
+    if (word.inlineValue) {
+        error = "option '--" + std::string(word.name) + "' takes no value";
+        return false;
+    }
+    if (i + 1 < words.size()) {
+        error = "unexpected argument " + Quoted(words[i + 1]) + " after '--" + std::string(word.name) + "'";
+        return false;
+    }
+    return true;
+}
+
+bool TakeFormat(std::string_view value, Format &format, std::string &error)
+{
+    if (ReadFormat(value, format))
+        return true;
+    error = "unknown format " + Quoted(value) + "; use text, csv or json";
+    return false;
 }
 
 }  // namespace
 
-bool ReadFormat(const std::string &text, Format &format)
+void Request::Clear()
+{
+    command = nullptr;
+    help = false;
+    format = Format::Text;
+    formatGiven = false;
+    computeRadio = 0;
+    fields.clear();
+    units.clear();
+    sweeps.clear();
+    steps = 0;
+    serial = NewSerial();
+}
+
+uint64_t NewSerial()
+{
+    static uint64_t serials = 0;
+    return ++serials;
+}
+
+bool ReadFormat(std::string_view text, Format &format)
 {
     static const struct {
         const char *name;
@@ -57,7 +190,7 @@ bool ReadFormat(const std::string &text, Format &format)
     return false;
 }
 
-std::string Printable(const std::string &argument)
+std::string Printable(std::string_view argument)
 {
     std::string shown;
     size_t length = argument.size() > ShownLength ? ShownLength : argument.size();
@@ -78,86 +211,83 @@ std::string Printable(const std::string &argument)
     return shown;
 }
 
-bool ParseOptions(const Command &command, const std::vector<std::string> &words, Request &request,
+bool ParseBatchOptions(const std::vector<std::string_view> &words, Format &format, bool &help, std::string &error)
+{
+    help = false;
+    for (size_t i = 0; i < words.size(); i++) {
+        OptionWord word;
+        if (!ReadOptionWord(words, i, false, word, error))
+            return false;
+        const ProgramOption *option = ProgramOptionNamed(word.name, AfterBatch);
+        if (!option) {
+            error = "unknown option " + Quoted(words[i]);
+            return false;
+        }
+        if (option->which == OptionName::Help) {
+            help = TakeHelp(words, i, word, error);
+            return help;
+        }
+        if (!TakeValue(words, i, word, error) || !TakeFormat(word.value, format, error))
+            return false;
+    }
+    return true;
+}
+
+bool ParseOptions(const Command &command, const std::vector<std::string_view> &words, Request &request,
                   std::string &error)
 {
     request.command = &command;
     bool optionsEnded = false;
     for (size_t i = 0; i < words.size(); i++) {
-        std::string argument = words[i];
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            error = "unexpected argument '" + Printable(argument) + "'";
-            return false;
-        }
-        if (argument == "--") {
+        if (!optionsEnded && words[i] == "--") {
             optionsEnded = true;
             continue;
         }
-        if (argument == "-h")
-            argument = "--help";
-        if (argument[1] != '-') {
-            error = "unknown option '" + Printable(argument) + "'";
+        OptionWord word;
+        if (!ReadOptionWord(words, i, optionsEnded, word, error))
             return false;
-        }
+        auto option = [&word] { return "--" + std::string(word.name); };
 
-        size_t equals = argument.find('=');
-        std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        std::string option = "--" + name;
-        bool inlineValue = equals != std::string::npos;
-
-        if (TakesNoValue(name)) {
-            if (inlineValue) {
-                error = "option '" + option + "' takes no value";
+        const ProgramOption *own = ProgramOptionNamed(word.name, AfterCommand);
+        if (own && own->which == OptionName::Help) {
+            if (!TakeHelp(words, i, word, error))
                 return false;
-            }
-            // Help is all there is to do: whatever follows is a mistake.
-            if (i + 1 < words.size()) {
-                error = "unexpected argument '" + Printable(words[i + 1]) + "' after '" + option + "'";
-                return false;
-            }
             request.help = true;
             return true;
         }
-
-        const Quantity *field = FieldNamed(command, name);
-        const Quantity *unit = UnitNamed(command, name);
-        bool compute = name == "compute" && !ComputableNames(command).empty();
-        bool own = name == "format" || name == "sweep" || name == "steps";
+        const Quantity *field = FieldNamed(command, word.name);
+        const Quantity *unit = UnitNamed(command, word.name);
+        bool compute = word.name == "compute" && !ComputableNames(command).empty();
         if (!field && !unit && !compute && !own) {
-            error = "unknown option '" + Printable(option) + "'";
+            error = "unknown option " + Quoted(option());
             return false;
         }
-
-        // An option right after one that needs a value means the value was
-        // left out; "--inductance=--x" is the way to give such a text.
-        std::string value;
-        if (inlineValue) {
-            value = argument.substr(equals + 1);
-        } else if (i + 1 < words.size() && words[i + 1].compare(0, 2, "--") != 0) {
-            value = words[++i];
-        } else {
-            error = "option '" + option + "' needs a value";
+        if (!TakeValue(words, i, word, error))
             return false;
-        }
+        std::string_view value = word.value;
 
-        if (name == "format") {
-            if (!ReadFormat(value, request.format)) {
-                error = "unknown format '" + Printable(value) + "'; use text, csv or json";
+        if (own && own->which == OptionName::Format) {
+            if (!TakeFormat(value, request.format, error))
                 return false;
-            }
             request.formatGiven = true;
-        } else if (name == "sweep") {
-            Sweep sweep;
-            if (!ParseSweep(command, value, sweep, error))
+        } else if (own && own->which == OptionName::Sweep) {
+            request.sweeps.emplace_back();
+            if (!ParseSweep(command, value, request.sweeps.back(), error))
                 return false;
-            request.sweeps.push_back(sweep);
-        } else if (name == "steps") {
+        } else if (own && own->which == OptionName::Steps) {
             if (!ReadSteps(value, request.steps)) {
-                error = "--steps takes a whole number of steps from 1 to " + std::to_string(StepsLimit) + ", not '" +
-                        Printable(value) + "'";
+                error = "option --steps takes a whole number of steps from 1 to " + std::to_string(StepsLimit) +
+                        ", not " + Quoted(value);
                 return false;
             }
         } else if (field) {
+            // A field holds 63 characters; more would be cut where the user
+            // cannot see it.
+            if (value.size() > FieldTextSize - 1) {
+                error = "the value of option " + option() + " is longer than the " + std::to_string(FieldTextSize - 1) +
+                        " characters a field holds";
+                return false;
+            }
             request.fields.push_back({field->field, value});
         } else if (unit) {
             const UnitList &units = *unit->units;
@@ -165,8 +295,8 @@ bool ParseOptions(const Command &command, const std::vector<std::string> &words,
             while (index < units.count && value != units.texts[index])
                 index++;
             if (index == units.count) {
-                error = "unknown unit '" + Printable(value) + "' for " + option + "; use " +
-                        Alternatives(UnitTexts(units));
+                error =
+                    "unknown unit " + Quoted(value) + " for " + option() + "; use " + Alternatives(UnitTexts(units));
                 return false;
             }
             request.units.push_back({unit->unitControl, index});
@@ -176,7 +306,7 @@ bool ParseOptions(const Command &command, const std::vector<std::string> &words,
                 if (command.quantities[q].radio && value == command.quantities[q].name)
                     radio = command.quantities[q].radio;
             if (!radio) {
-                error = "cannot compute '" + Printable(value) + "'; use " + Alternatives(ComputableNames(command));
+                error = "cannot compute " + Quoted(value) + "; use " + Alternatives(ComputableNames(command));
                 return false;
             }
             request.computeRadio = radio;

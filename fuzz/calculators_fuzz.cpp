@@ -14,49 +14,61 @@
 #include <stdint.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-const int MaxIds = 5;
-
-struct PageModel {
-    const CalculatorPage *calculator;
-    int radios[MaxIds];   // 0 ends a list
-    int fields[MaxIds];
-    int units[MaxIds];
-    int results[MaxIds];  // the fields a computation may write
-    int refill;           // a field that an input check may refill before an error, or 0
-};
-
-// The controls of each page, as its dialog template has them.
-const PageModel Pages[] = {
-//   calculator                radio buttons          edit fields                   unit drop-downs     result fields                 refill
-    {&ResonancePage,           {1001, 1002, 1003},    {1004, 1006, 1008},           {1005, 1007, 1009}, {1004, 1006, 1008},           0},
-    {&CapacitiveReactancePage, {1006, 1007, 1008},    {1009, 1011, 1013},           {1010, 1012, 1014}, {1009, 1011, 1013},           0},
-    {&InductiveReactancePage,  {1006, 1007, 1008},    {1009, 1011, 1013},           {1010, 1012, 1014}, {1009, 1011, 1013},           0},
-    {&WavelengthPage,          {},                    {1024, 1023, 1019, 1026, 1027}, {1025, 1020},     {1024, 1019, 1026, 1027},     1023},
-    {&AirInductorPage,         {1024, 1025, 1026},    {1029, 1030, 1027, 1032},     {1031, 1028, 1033}, {1029, 1030, 1032},           0},
-    {&ToroidPage,              {1025, 1026, 1027},    {1034, 1029, 1032},           {1033},             {1029, 1032, 1034},           0},
-    {&ThermistorPage,          {1035, 1036, 1037},    {1043, 1038, 1041, 1039},     {},                 {1039, 1041, 1038},           0},
-};
-const int PageCount = sizeof Pages / sizeof Pages[0];
-
-int CountOf(const int *ids)
+bool IsIn(const std::vector<int> &ids, int id)
 {
-    int n = 0;
-    while (n < MaxIds && ids[n])
-        ++n;
-    return n;
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-bool IsIn(const int *ids, int id)
+// The controls of a page as its description gives them.
+struct PageModel {
+    const CalculatorPage *calculator;
+    std::vector<int> radios;
+    std::vector<int> fields;
+    std::vector<int> units;
+    std::vector<int> results;  // the fields a computation may write
+    int refill;                // a field that an input check may refill before an error, or 0
+};
+
+// A computation writes the quantity its button chose; on a page without
+// buttons, any field but the one it refills.
+PageModel ModelOf(const PageDescription &description)
 {
-    for (int i = 0; i < MaxIds && ids[i]; ++i)
-        if (ids[i] == id)
-            return true;
-    return false;
+    PageModel model = {description.calculator, {}, {}, {}, {}, 0};
+    bool buttons = false;
+    for (int i = 0; i < description.quantityCount; i++)
+        buttons = buttons || description.quantities[i].button;
+    for (int i = 0; i < description.quantityCount; i++) {
+        const QuantityDescription &quantity = description.quantities[i];
+        model.fields.push_back(quantity.field);
+        if (quantity.button)
+            model.radios.push_back(quantity.button);
+        if (quantity.unitControl && !IsIn(model.units, quantity.unitControl))
+            model.units.push_back(quantity.unitControl);
+        if (quantity.initialText)
+            model.refill = quantity.field;
+        if (quantity.button || (!buttons && !quantity.initialText))
+            model.results.push_back(quantity.field);
+    }
+    return model;
+}
+
+const std::vector<PageModel> &Models()
+{
+    static const std::vector<PageModel> models = [] {
+        std::vector<PageModel> all;
+        for (const PageDescription *description : PageDescriptions)
+            if (description)
+                all.push_back(ModelOf(*description));
+        return all;
+    }();
+    return models;
 }
 
 struct Bytes {
@@ -85,13 +97,20 @@ struct Bytes {
 int SelectionFrom(uint8_t b, int count)
 {
     switch (b % 8) {
-    case 0: return -1;
-    case 1: return count;
-    case 2: return count + 1;
-    case 3: return -2;
-    case 4: return INT_MIN;
-    case 5: return INT_MAX;
-    default: return (b / 8) % (count ? count : 1);
+    case 0:
+        return -1;
+    case 1:
+        return count;
+    case 2:
+        return count + 1;
+    case 3:
+        return -2;
+    case 4:
+        return INT_MIN;
+    case 5:
+        return INT_MAX;
+    default:
+        return (b / 8) % (count ? count : 1);
     }
 }
 
@@ -128,11 +147,11 @@ void PressOK(const PageModel &model, MemoryPage &memory)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Bytes bytes = {data, size};
-    const PageModel &model = Pages[bytes.Next() % PageCount];
+    const PageModel &model = Models()[bytes.Next() % Models().size()];
     MemoryPage memory;
     model.calculator->Create(memory.page());
 
-    int radios = CountOf(model.radios), fields = CountOf(model.fields), units = CountOf(model.units);
+    size_t radios = model.radios.size(), fields = model.fields.size(), units = model.units.size();
     bool pressed = false;
     while (!bytes.Empty()) {
         uint8_t op = bytes.Next(), which = bytes.Next();

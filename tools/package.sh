@@ -41,7 +41,7 @@ cp "$work"/*.deb dist/
 
 # Windows: the same two programs in a zip and in an installer, the texts
 # with Windows line ends so that Notepad shows them.
-build_win32 --target tessaly tessaly_calc_cli >/dev/null
+build_win32 --target tessaly tessaly-calc >/dev/null
 files=$work/win32/tessaly-$version
 mkdir -p "$files"
 cp build/win32/tessaly.exe build/win32/tessaly-calc.exe "$files"/

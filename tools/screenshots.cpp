@@ -5,6 +5,7 @@
 //
 //   tessaly_screenshots.exe [scene...]     (no scene: all of them)
 #include "driver.h"
+#include "page_ids.h"
 
 #include <cstdio>
 #include <cstring>
@@ -30,65 +31,66 @@ void AsStarted(Tessaly &)
 void Resonance(Tessaly &app)  // 5033.069824 kHz
 {
     app.SelectTab("&Resonance");
-    app.SetText(1006, "10");   // uh
-    app.SetText(1008, "100");  // pf
+    app.SetText(IDC_RESONANCE_INDUCTANCE, "10");    // uh
+    app.SetText(IDC_RESONANCE_CAPACITANCE, "100");  // pf
     app.PressOK();
 }
 
 void CapacitiveReactance(Tessaly &app)  // 227.370911 Ohms
 {
     app.SelectTab("&Capacitive Reactance");
-    app.SetText(1009, "7");  // mHz
-    app.SetText(1011, "100");
-    app.ChooseUnit(1012, 1);  // pf
+    app.SetText(IDC_REACTANCE_FREQUENCY, "7");  // mHz
+    app.SetText(IDC_REACTANCE_COMPONENT, "100");
+    app.ChooseUnit(IDC_REACTANCE_COMPONENT_UNIT, 1);  // pf
     app.PressOK();
 }
 
 void InductiveReactance(Tessaly &app)  // 439.809998 Ohms
 {
     app.SelectTab("&Inductive Reactance");
-    app.SetText(1009, "7");  // mHz
-    app.SetText(1011, "10");
-    app.ChooseUnit(1012, 1);  // uh
+    app.SetText(IDC_REACTANCE_FREQUENCY, "7");  // mHz
+    app.SetText(IDC_REACTANCE_COMPONENT, "10");
+    app.ChooseUnit(IDC_REACTANCE_COMPONENT_UNIT, 1);  // uh
     app.PressOK();
 }
 
 void Wavelength(Tessaly &app)  // 21.428572, 42.857143, 85.714287 meters
 {
     app.SelectTab("&Wavelength");
-    app.SetText(1024, "3.5");  // mHz, velocity factor 1.0
+    app.SetText(IDC_WAVELENGTH_FREQUENCY, "3.5");  // mHz, velocity factor 1.0
     app.PressOK();
 }
 
 void AirInductor(Tessaly &app)  // 526.315796 uh
 {
     app.SelectTab("In&ductors (Air)");
-    app.SetText(1029, "100");  // turns
-    app.SetText(1030, "1");    // length
-    app.ChooseUnit(1031, 2);   // inches
-    app.SetText(1027, "2");    // diameter
-    app.ChooseUnit(1028, 2);   // inches
+    app.SetText(IDC_INDUCTOR_TURNS, "100");         // turns
+    app.SetText(IDC_INDUCTOR_LENGTH, "1");          // length
+    app.ChooseUnit(IDC_INDUCTOR_LENGTH_UNIT, 2);    // inches
+    app.SetText(IDC_INDUCTOR_DIAMETER, "2");        // diameter
+    app.ChooseUnit(IDC_INDUCTOR_DIAMETER_UNIT, 2);  // inches
     app.PressOK();
 }
 
 void Toroid(Tessaly &app)  // 110.000000 uh
 {
     app.SelectTab("&Toroids");
-    app.ClickRadio(1026);      // computing the inductance
-    app.SetText(1029, "1000");  // turns
-    app.SetText(1034, "1.1");   // AL
+    app.ClickRadio(IDC_TOROID_INDUCTANCE_BUTTON);  // computing the inductance
+    app.SetText(IDC_TOROID_TURNS, "1000");         // turns
+    app.SetText(IDC_TOROID_AL, "1.1");             // AL
     app.PressOK();
 }
 
 void Thermistor(Tessaly &app)  // 33620.603721 Ohms
 {
     app.SelectTab("T&hermistors");
-    app.SetText(1043, "10000");  // R25
-    app.SetText(1038, "3950");   // B
-    app.SetText(1041, "0");      // degrees C
+    app.SetText(IDC_THERMISTOR_R25, "10000");      // R25
+    app.SetText(IDC_THERMISTOR_BETA, "3950");      // B
+    app.SetText(IDC_THERMISTOR_TEMPERATURE, "0");  // degrees C
     app.PressOK();
 }
 
+// clang-format off
 const Scene Scenes[] = {
     // name                    prepare
     {"about",                  AsStarted},  // the About page, as a user first sees it
@@ -100,6 +102,7 @@ const Scene Scenes[] = {
     {"toroids",                Toroid},
     {"thermistors",            Thermistor},
 };
+// clang-format on
 
 // A 24-bit bottom-up BMP of a screen rectangle.
 bool WriteScreenBitmap(const RECT &rect, const std::string &path)

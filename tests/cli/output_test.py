@@ -5,6 +5,7 @@ import csv
 import io
 import json
 import os
+import select
 import subprocess
 import sys
 import unittest
@@ -151,48 +152,47 @@ class Sweeps(unittest.TestCase):
     INDUCTOR = ["resonance", "--inductance", "10"]
 
     POINTS = [
-        ("capacitance=100:200:25", ["100.000000", "125.000000", "150.000000", "175.000000", "200.000000"]),
-        # the last point is TO when the step lands on it, within a billionth of a step
-        ("capacitance=0:1:0.1", ["%.6f" % (i / 10) for i in range(11)]),
-        ("capacitance=0:0.3:0.1", ["0.000000", "0.100000", "0.200000", "0.300000"]),
+        ("capacitance=100:200:25", ["100", "125", "150", "175", "200"]),
+        # exact decimals: the last point is TO when a whole number of steps reaches it
+        ("capacitance=0:1:0.1", ["0"] + ["0.%d" % i for i in range(1, 10)] + ["1"]),
+        ("capacitance=0:0.3:0.1", ["0", "0.1", "0.2", "0.3"]),
         # and one step short of TO when it does not
-        ("capacitance=1:2:0.3", ["1.000000", "1.300000", "1.600000", "1.900000"]),
-        ("capacitance=1:0:-0.25", ["1.000000", "0.750000", "0.500000", "0.250000", "0.000000"]),
-        ("capacitance=5:5:1", ["5.000000"]),
-        ("capacitance=-1:1", None),
-        ("capacitance=3.5,4,1e2", ["3.500000", "4.000000", "100.000000"]),
-        # six decimals unless they would lose the point as the field reads it
-        ("capacitance=0.0000001,1.5e-9,0.1234567", ["0.0000001", "0.0000000015", "0.1234567"]),
+        ("capacitance=1:2:0.3", ["1", "1.3", "1.6", "1.9"]),
+        ("capacitance=1:0:-0.25", ["1", "0.75", "0.5", "0.25", "0"]),
+        ("capacitance=5:5:1", ["5"]),
+        # plain digits from a millionth up to 10^21, beyond them an exponent where it is shorter
+        ("capacitance=1e-30:3e-30:1e-30", ["1e-30", "2e-30", "3e-30"]),
+        ("capacitance=0:3e-7:1e-7", ["0", "1e-7", "2e-7", "3e-7"]),
+        ("capacitance=1000:2000:500", ["1000", "1500", "2000"]),
+        ("capacitance=1e20:1e21:9e20", ["100000000000000000000", "1e21"]),
+        # list items are typed as written
+        ("capacitance=3.5,4,1e2,+7,-0", ["3.5", "4", "1e2", "+7", "-0"]),
+        ("capacitance=0.0000001,1.5e-9,0.1234567", ["0.0000001", "1.5e-9", "0.1234567"]),
     ]
 
     def test_points(self):
         for spec, texts in self.POINTS:
-            if texts is None:
-                continue
             with self.subTest(spec=spec):
                 self.assertEqual(swept(self.INDUCTOR + ["--sweep", spec], "capacitance (pf)"), texts)
 
     def test_steps(self):
         self.assertEqual(swept(self.INDUCTOR + ["--sweep", "capacitance=1:2", "--steps", "4"], "capacitance (pf)"),
-                         ["1.000000", "1.250000", "1.500000", "1.750000", "2.000000"])
+                         ["1", "1.25", "1.5", "1.75", "2"])
         self.assertEqual(swept(self.INDUCTOR + ["--steps=3", "--sweep=capacitance=3:0"], "capacitance (pf)"),
-                         ["3.000000", "2.000000", "1.000000", "0.000000"])
+                         ["3", "2", "1", "0"])
 
     def test_no_drift_over_a_long_sweep(self):
-        # a million points: adding 0.1 up would be 99999.900001 at the end
+        # a million points: adding 0.1 up in binary would be 99999.900001 at the end
         texts = swept(["resonance", "--inductance", "10", "--sweep", "capacitance=0:99999.9:0.1"], "capacitance (pf)")
-        self.assertEqual(len(texts), 1000000)
-        for i in list(range(0, 1000000, 997)) + [999998, 999999]:
-            self.assertEqual(texts[i], "%.6f" % (i * 0.1), i)
-        self.assertEqual(texts[-1], "99999.900000")
+        self.assertEqual(texts, [str(i // 10) if i % 10 == 0 else "%d.%d" % (i // 10, i % 10) for i in range(1000000)])
 
     def test_each_point_computes_as_ok_would(self):
         # each point's result is what the single computation gives for its text
         result = run(["toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"])
         self.assertEqual(result.returncode, 0)
         expected = []
-        for turns in ("10.000000", "20.000000", "30.000000"):
-            for al in ("1.100000", "49.000000"):
+        for turns in ("10", "20", "30"):
+            for al in ("1.1", "49"):
                 single = run(["toroid", "--compute", "inductance", "--turns", turns, "--al", al]).stdout.strip()
                 expected.append(f"turns {turns}; al {al}; {single}")
         self.assertEqual(lines(result.stdout), expected)
@@ -201,23 +201,23 @@ class Sweeps(unittest.TestCase):
         result = run(self.INDUCTOR + ["--sweep", "capacitance=-100:100:100"])
         self.assertEqual(result.returncode, 1)
         self.assertEqual(lines(result.stdout), [
-            "capacitance -100.000000 pf; frequency nan kHz",
-            "capacitance 0.000000 pf; error: Capacitance value is missing",
-            "capacitance 100.000000 pf; frequency 5033.069824 kHz"])
+            "capacitance -100 pf; frequency nan kHz",
+            "capacitance 0 pf; error: Capacitance value is missing",
+            "capacitance 100 pf; frequency 5033.069824 kHz"])
         self.assertEqual(result.stderr, "")
         objects = [json.loads(line) for line in lines(run(self.INDUCTOR + ["--sweep", "capacitance=-100:100:100",
                                                                              "--format", "json"]).stdout)]
         self.assertEqual([o.get("message") for o in objects], [None, "Capacitance value is missing", None])
-        self.assertEqual([o["inputs"]["capacitance"] for o in objects], ["-100.000000", "0.000000", "100.000000"])
+        self.assertEqual([o["inputs"]["capacitance"] for o in objects], ["-100", "0", "100"])
 
     def test_a_grid_in_csv(self):
         result = run(["resonance", "--sweep", "inductance=1,10", "--sweep", "capacitance=10:20:10", "--format", "csv"])
         self.assertEqual(list(csv.reader(io.StringIO(result.stdout, newline=""))), [
             ["frequency (kHz)", "inductance (uh)", "capacitance (pf)", "message"],
-            ["50330.695313", "1.000000", "10.000000", ""],
-            ["35589.175781", "1.000000", "20.000000", ""],
-            ["15915.963867", "10.000000", "10.000000", ""],
-            ["11254.286133", "10.000000", "20.000000", ""]])
+            ["50330.695313", "1", "10", ""],
+            ["35589.175781", "1", "20", ""],
+            ["15915.963867", "10", "10", ""],
+            ["11254.286133", "10", "20", ""]])
 
     BAD = [
         ("capacitance=1:2:0", "the step of sweep 'capacitance=1:2:0' is zero"),
@@ -225,7 +225,7 @@ class Sweeps(unittest.TestCase):
         ("capacitance=1:2:-1", "the step of sweep 'capacitance=1:2:-1' goes down, away from TO"),
         ("capacitance=nan:2:1", "'nan' in sweep 'capacitance=nan:2:1' is not a number"),
         ("capacitance=1:inf:1", "'inf' in sweep 'capacitance=1:inf:1' is not a number"),
-        ("capacitance=1:1e999:1", "'1e999' in sweep 'capacitance=1:1e999:1' is out of range"),
+        ("capacitance=1:1e999:1", "sweep 'capacitance=1:1e999:1' has more than 1000000 points"),
         ("capacitance=0x10:20:1", "'0x10' in sweep 'capacitance=0x10:20:1' is not a number"),
         ("capacitance=1:2:1e-300", "sweep 'capacitance=1:2:1e-300' has more than 1000000 points"),
         ("capacitance=0:1000000:1", "sweep 'capacitance=0:1000000:1' has more than 1000000 points"),
@@ -235,7 +235,11 @@ class Sweeps(unittest.TestCase):
         ("capacitance", "sweep 'capacitance' is not QUANTITY=FROM:TO:STEP, QUANTITY=FROM:TO or QUANTITY=A,B,C"),
         ("capacity=1:2:1", "cannot sweep 'capacity'; use frequency, inductance or capacitance"),
         ("frequency=1:2:1", "cannot sweep frequency: it is the quantity resonance computes"),
-        ("inductance=1:2:1", "--inductance is given and also swept"),
+        ("inductance=1:2:1", "option --inductance is given and also swept"),
+        ("capacitance=1:1.%s2:1e-70" % ("0" * 69), "a point of sweep 'capacitance=1:1.%s...' is longer than the 63 "
+         "characters a field holds" % ("0" * 48)),
+        ("capacitance=1,%s" % ("1" * 64), "'%s' in sweep 'capacitance=1,%s...' is longer than the 63 characters a "
+         "field holds" % ("1" * 64, "1" * 50)),
         ("capacitance=\x1b[2J:1:1", "'\\x1b[2J' in sweep 'capacitance=\\x1b[2J:1:1' is not a number"),
     ]
 
@@ -253,11 +257,11 @@ class Sweeps(unittest.TestCase):
             (["--sweep", "capacitance=1,2", "--sweep", "capacitance=3,4"], "capacitance is swept twice"),
             (["--sweep", "capacitance=1,2", "--sweep", "inductance=3,4", "--sweep", "frequency=1,2"],
              "at most two quantities can be swept"),
-            (["--sweep", "capacitance=1:2:1", "--steps", "4"], "--steps is for a sweep FROM:TO without a step"),
+            (["--sweep", "capacitance=1:2:1", "--steps", "4"], "option --steps is for a sweep FROM:TO without a step"),
             (["--sweep", "capacitance=1:2", "--steps", "0"],
-             "--steps takes a whole number of steps from 1 to 999999, not '0'"),
+             "option --steps takes a whole number of steps from 1 to 999999, not '0'"),
             (["--sweep", "capacitance=1:2", "--steps", "1000000"],
-             "--steps takes a whole number of steps from 1 to 999999, not '1000000'"),
+             "option --steps takes a whole number of steps from 1 to 999999, not '1000000'"),
             (["--sweep"], "option '--sweep' needs a value"),
         ]:
             with self.subTest(arguments=arguments):
@@ -270,6 +274,208 @@ class Sweeps(unittest.TestCase):
             result = subprocess.run([CALC, "resonance", "--inductance", "10", "--sweep", "capacitance=1:999999:1"],
                                     stdout=full, stderr=subprocess.PIPE, text=True, timeout=10)
         self.assertEqual(result.returncode, 3)
+
+
+def point_text(value):
+    """A point's text by the rule of the help: plain digits from a millionth up
+    to 10^21, beyond them an exponent where that is shorter."""
+    value = value.normalize()
+    if value == 0:
+        return "0"
+    sign, digits, exponent = value.as_tuple()
+    digits = "".join(map(str, digits))
+    power = exponent + len(digits) - 1
+    plain = "{:f}".format(value)
+    scientific = ("-" if sign else "") + digits[0] + ("." + digits[1:] if len(digits) > 1 else "") + "e%d" % power
+    return plain if -6 <= power < 21 or len(plain) <= len(scientific) else scientific
+
+
+def csv_rows(text):
+    return list(csv.reader(io.StringIO(text, newline="")))
+
+
+class ExactPoints(unittest.TestCase):
+    """A range's points are the exact decimals FROM + i STEP, and each computes
+    what typing its text computes."""
+
+    TOROID = ["toroid", "--compute", "inductance", "--turns", "100"]
+    RESONANCE = ["resonance", "--capacitance", "100"]
+
+    # command, sweep, FROM, STEP, how many points, which points to hold against a single computation
+    RANGES = [
+        # below 1e-20, where six or twenty decimals lose the value
+        (RESONANCE, "inductance=1e-25:9e-25:2e-25", "1e-25", "2e-25", 5, None),
+        (RESONANCE, "inductance=1.5e-20:1.5000000000000000000000005e-20:1e-45", "1.5e-20", "1e-45", 6, None),
+        # through zero: its zero is 0, not FROM + i STEP in binary
+        (RESONANCE, "inductance=-0.3:0.3:0.1", "-0.3", "0.1", 7, None),
+        (TOROID, "al=-1:1:0.001", "-1", "0.001", 2001, None),
+        (TOROID, "al=0:2:0.1", "0", "0.1", 21, None),
+        # a million points of 1e-7
+        (TOROID, "al=0:0.0999999:1e-7", "0", "1e-7", 1000000, range(0, 1000000, 9973)),
+        # bounds with more digits than a double holds, read once, as decimals
+        (TOROID, "al=16777217.000000001:16777217.000000009:0.000000002", "16777217.000000001", "0.000000002", 5, None),
+        (TOROID, "al=0.12345678901234567890123:0.12345678901234567890125:1e-23", "0.12345678901234567890123",
+         "1e-23", 3, None),
+    ]
+
+    def expect_points(self, arguments, texts, sampled):
+        """Each row of the sweep is the row of the single computation with its point typed."""
+        name = arguments[-1].split("=")[0]
+        sweep = csv_rows(run(arguments + ["--format", "csv"]).stdout)
+        header, rows = sweep[0], sweep[1:]
+        column = next(i for i, cell in enumerate(header) if cell.split(" ")[0] == name)
+        self.assertEqual([row[column] for row in rows], texts)
+        command = [a for a in arguments[:-2]]
+        batch = "".join(" ".join(command + ["--%s" % name, text]) + "\n" for text in (texts[i] for i in sampled))
+        singles = csv_rows(run(["batch", "--format", "csv"], stdin=batch).stdout)
+        self.assertEqual([row[1:] for row in singles[1:]], [rows[i] for i in sampled])
+
+    def test_ranges(self):
+        from decimal import Decimal
+        for command, spec, start, step, count, sampled in self.RANGES:
+            with self.subTest(spec=spec):
+                texts = [point_text(Decimal(start) + i * Decimal(step)) for i in range(count)]
+                self.expect_points(command + ["--sweep", spec], texts, sampled or range(count))
+
+    def test_list_items_are_typed_as_written(self):
+        items = ["1.5e-20", "1e-25", "1.234567e-15", "7e-21", "0.00000000000000000002"]
+        self.expect_points(self.RESONANCE + ["--sweep", "inductance=" + ",".join(items)], items, range(len(items)))
+        self.expect_points(self.TOROID + ["--sweep", "al=16777217.000000001"], ["16777217.000000001"], [0])
+
+    def test_equal_steps(self):
+        for spec, steps, texts in [
+            # exact where the step is a short decimal, else 17 significant digits
+            ("al=1:2", 3, ["1", "1.3333333333333333", "1.6666666666666667", "2"]),
+            ("al=0:1", 1024, None),
+            # no point overflows
+            ("al=-1e308:1e308", 4, ["-1e308", "-5e307", "0", "5e307", "1e308"]),
+            ("al=0:1e305", 5000, None),
+        ]:
+            with self.subTest(spec=spec, steps=steps):
+                result = run(self.TOROID + ["--sweep", spec, "--steps", str(steps), "--format", "csv"])
+                points = [row[2] for row in csv_rows(result.stdout)[1:]]
+                self.assertEqual(len(points), steps + 1)
+                self.assertFalse([p for p in points if "inf" in p or "nan" in p])
+                if texts:
+                    self.assertEqual(points, texts)
+        points = swept(self.TOROID + ["--sweep", "al=0:1", "--steps", "1024"], "al")
+        self.assertEqual(points[1], "0.0009765625")
+        points = swept(self.TOROID + ["--sweep", "al=0:1e305", "--steps", "5000"], "al")
+        self.assertEqual(points[-3:], ["9.996e304", "9.998e304", "1e305"])
+
+    def test_a_step_beyond_the_range_computes_from(self):
+        for spec in ["al=1:2:1e8", "al=1:2:1e9", "al=1:2:1e300"]:
+            with self.subTest(spec=spec):
+                self.assertEqual(swept(self.TOROID + ["--sweep", spec], "al"), ["1"])
+
+
+class SafeOutput(unittest.TestCase):
+    """What the program writes can do its reader no harm."""
+
+    # typed into a field, then the cell as Python's csv module reads it back
+    CELLS = [
+        ("-1+cmd|' /C calc'!A0", "'-1+cmd|' /C calc'!A0"),
+        ('=HYPERLINK("http://x","y")', '\'=HYPERLINK("http://x","y")'),
+        ("@SUM(1+1)*cmd|' /C calc'!A0", "'@SUM(1+1)*cmd|' /C calc'!A0"),
+        ("+1+1", "'+1+1"),
+        ("=1,2", "'=1,2"),
+        ("\t=1", "'\ufffd=1"),
+        ("\r=1", "'\ufffd=1"),
+        # numbers stay numbers
+        ("-40", "-40"),
+        ("+5", "+5"),
+        ("-1.5e3", "-1.5e3"),
+        ("-", "'-"),
+        # control bytes and what is not UTF-8 as U+FFFD; UTF-8 as it is
+        ("10\x1b]0;PWNED\x07\x1b[2J", "10\ufffd]0;PWNED\ufffd\ufffd[2J"),
+        (b"1\xff\xc3(\xed\xa0\x80\x7f", "1\ufffd\ufffd(\ufffd\ufffd\ufffd\ufffd"),
+        ("10 \u00b5H \u2126", "10 \u00b5H \u2126"),
+    ]
+
+    def test_csv_cells(self):
+        for typed, cell in self.CELLS:
+            with self.subTest(typed=typed):
+                raw = typed if isinstance(typed, bytes) else typed.encode()
+                result = subprocess.run([CALC, "toroid", "--inductance", "110", b"--al=" + raw, "--format", "csv"],
+                                        capture_output=True)
+                text = result.stdout.decode("utf-8")
+                self.assertFalse(set(text.replace("\r\n", "")) & set(map(chr, list(range(32)) + [127])))
+                self.assertEqual(csv_rows(text)[1][2], cell)
+
+    def test_the_programs_own_messages_are_no_formulas(self):
+        result = run(["batch", "--format", "csv"], stdin="toroid --inductance 110 --sweep al=1:2:1 --steps 3\n"
+                                                          "toroid --al 1 --sweep al=1,2\n")
+        self.assertEqual([row[-1] for row in csv_rows(result.stdout)[1:]],
+                         ["option --steps is for a sweep FROM:TO without a step",
+                          "option --al is given and also swept"])
+
+    def test_a_value_longer_than_a_field_is_refused(self):
+        value = "0." + "0" * 63 + "11"
+        result = run(["toroid", "--inductance", "110", "--al", value])
+        self.assertEqual((result.returncode, result.stdout), (2, ""))
+        self.assertEqual(result.stderr, "tessaly-calc: the value of option --al is longer than the 63 characters a "
+                                        "field holds\nTry 'tessaly-calc toroid --help'.\n")
+        self.assertEqual(run(["toroid", "--inductance", "110", "--al", "1" + "0" * 62]).stdout, "turns 0.000000\n")
+
+    def test_json_inputs_are_what_the_computation_read(self):
+        # the inductance is read first, and its computation stops there
+        for arguments, inputs in [
+            (["resonance", "--inductance", "abc", "--capacitance", "100"], {"inductance": "abc"}),
+            (["resonance", "--inductance", "10", "--capacitance", "", "--frequency", "7"],
+             {"inductance": "10", "capacitance": ""}),
+            (["wavelength", "--full-wave", "40"],
+             {"velocity-factor": "1.0", "quarter-wave": "", "half-wave": "", "full-wave": "40"}),
+        ]:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(json.loads(run(arguments + ["--format", "json"]).stdout)["inputs"], inputs)
+
+
+class BatchInput(unittest.TestCase):
+    TOROID = "toroid --inductance 110 --al 1.1"
+
+    def test_a_byte_order_mark_at_the_start_is_skipped(self):
+        result = run(["batch"], stdin="\ufeff" + self.TOROID + "\n\ufeff" + self.TOROID + "\n")
+        self.assertEqual(lines(result.stdout), ["turns 999.999989", "error: line 2: unknown command "
+                                                "'\\xef\\xbb\\xbftoroid'"])
+
+    def test_the_line_limit_is_the_same_with_cr_lf(self):
+        for length, shown in [(65536, "turns 999.999989"), (65537, "error: line 1: the line is longer than 65536 bytes")]:
+            for end in ["\n", "\r\n"]:
+                with self.subTest(length=length, end=repr(end)):
+                    line = self.TOROID + " " * (length - len(self.TOROID))
+                    self.assertEqual(lines(run(["batch"], stdin=line + end + self.TOROID + end).stdout),
+                                     [shown, "turns 999.999989"])
+
+    def test_each_answer_comes_before_the_next_question(self):
+        # a program driving the batch through pipes reads each result as soon as it is made
+        process = subprocess.Popen([CALC, "batch"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        try:
+            for _ in range(3):
+                process.stdin.write((self.TOROID + "\n").encode())
+                process.stdin.flush()
+                ready, _, _ = select.select([process.stdout], [], [], 10)
+                self.assertTrue(ready, "no answer before the next line")
+                self.assertEqual(process.stdout.readline(), b"turns 999.999989\n")
+        finally:
+            process.stdin.close()
+            process.wait()
+
+    def test_output_and_errors_to_one_file_in_order(self):
+        text = "".join(line + "\n" for line in [self.TOROID, "toroid --bogus", self.TOROID, "resonance 10"] * 3)
+        expected = []
+        for block in range(3):
+            expected += ["turns 999.999989", "error: line %d: unknown option '--bogus'" % (4 * block + 2),
+                         "tessaly-calc: line %d: unknown option '--bogus'" % (4 * block + 2), "turns 999.999989",
+                         "error: line %d: unexpected argument '10'" % (4 * block + 4),
+                         "tessaly-calc: line %d: unexpected argument '10'" % (4 * block + 4)]
+        read, write = os.pipe()
+        process = subprocess.Popen([CALC, "batch"], stdin=subprocess.PIPE, stdout=write, stderr=write)
+        os.close(write)
+        process.stdin.write(text.encode())
+        process.stdin.close()
+        with os.fdopen(read) as both:
+            self.assertEqual(both.read().splitlines(), expected)
+        process.wait()
 
 
 class Batch(unittest.TestCase):
@@ -352,8 +558,8 @@ class Batch(unittest.TestCase):
 
     def test_a_sweep_in_a_line(self):
         result = run(["batch"], stdin="resonance --inductance 10 --sweep capacitance=100,200\n")
-        self.assertEqual(lines(result.stdout), ["capacitance 100.000000 pf; frequency 5033.069824 kHz",
-                                                "capacitance 200.000000 pf; frequency 3558.917725 kHz"])
+        self.assertEqual(lines(result.stdout), ["capacitance 100 pf; frequency 5033.069824 kHz",
+                                                "capacitance 200 pf; frequency 3558.917725 kHz"])
 
     def test_usage(self):
         for arguments, message in [(["--format", "xml"], "unknown format 'xml'; use text, csv or json"),

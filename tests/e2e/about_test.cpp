@@ -9,7 +9,7 @@
 
 namespace {
 
-const int IconControl = 1030;
+const int IconControl = IDC_ABOUT_ICON;
 
 struct Child {
     HWND window;
@@ -26,6 +26,7 @@ std::vector<Child> Children(HWND page)
     return children;
 }
 
+// clang-format off
 const char *const PageTexts[] = {
     "Tessaly by the Tessaly authors",
     "Version 1.1.0, October 2008",
@@ -36,6 +37,7 @@ const char *const PageTexts[] = {
     "The theory of these formulas comes mainly from the radio amateur's handbook; "
     "thanks to its publisher for publishing it for so many years.",
 };
+// clang-format on
 
 // Counts the pure red and magenta pixels of a screen rectangle: the icon's dither.
 int DitherPixels(const RECT &rect)
@@ -122,7 +124,7 @@ TEST(AboutPage, ComesBackTheSameAfterACalculator)
     HICON first = ExpectAboutPage(app);
     HWND firstPage = app.Page();
     app.SelectTab("&Resonance");
-    ASSERT_NE(app.Control(1004), nullptr);
+    ASSERT_NE(app.Control(IDC_RESONANCE_FREQUENCY), nullptr);
     app.SelectTab("&About Tessaly");
     EXPECT_NE(app.Page(), firstPage);
     // The shared resource icon: the same handle at every creation.
@@ -137,8 +139,8 @@ TEST(AboutPage, EveryTextFitsItsControl)
     Tessaly app;
     ASSERT_TRUE(app.Started());
     HDC screen = GetDC(nullptr);
-    HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                             FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+    HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
     HGDIOBJ old = SelectObject(screen, font);
     for (const Child &child : Children(app.Page())) {
         if (child.text.empty())

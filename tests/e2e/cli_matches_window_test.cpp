@@ -1,5 +1,6 @@
 // tessaly-calc.exe and the real window, given the same inputs, show the same
 // texts: the results with their units, and the messages of input errors.
+#include "calculators.h"
 #include "driver.h"
 #include "exp_log_cases.h"
 
@@ -85,8 +86,8 @@ Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Outpu
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
     if (output != Output::Read)
         CloseHandle(outRead);
-    HANDLE in = input ? CreateFileA(input, GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr)
-                      : nullptr;
+    HANDLE in =
+        input ? CreateFileA(input, GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr) : nullptr;
 
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
@@ -95,8 +96,8 @@ Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Outpu
     startup.hStdError = errWrite;
     startup.hStdInput = in == INVALID_HANDLE_VALUE ? nullptr : in;
     PROCESS_INFORMATION process = {};
-    BOOL started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                  &startup, &process);
+    BOOL started =
+        CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     // Only the child may hold the write ends, or the reads never see the end.
     CloseHandle(outWrite);
     CloseHandle(errWrite);
@@ -120,6 +121,7 @@ Outcome RunCalc(const std::vector<std::string> &arguments, Output output = Outpu
 
 TEST(CliUnderWine, LostOutputIsAnError)
 {
+    // clang-format off
     const std::vector<std::vector<std::string>> commands = {
         {"resonance", "--inductance", "10", "--capacitance", "100"}, {"--help"}, {"--version"},
         {"wavelength", "--help"}};
@@ -136,150 +138,31 @@ TEST(CliUnderWine, LostOutputIsAnError)
 // One option given to both: a field's text, or a unit by its list text.
 struct Setting {
     const char *option;
-    int control;
-    bool unit;
     const char *value;
 };
 
-// A field the page writes, as tessaly-calc names and prints it.
-struct Shown {
-    const char *name;
-    int field;
-    int unitControl;  // 0 for a field without units
-};
+// A field the page writes, as tessaly-calc names and prints it: its quantity.
+using Shown = QuantityDescription;
 
 struct Case {
-    const char *tab;
-    const char *command;
+    const PageDescription *page;
     const char *compute;  // nullptr: the page's default
-    int radio;
     std::vector<Setting> settings;
     std::vector<Shown> shown;  // empty: an input error is expected
 };
 
-//                                  name               field  unit drop-down
-const Shown ResonanceFrequency =    {"frequency",       1004,  1005};
-const Shown ResonanceInductance =   {"inductance",      1006,  1007};
-const Shown ResonanceCapacitance =  {"capacitance",     1008,  1009};
-const Shown ReactanceFrequency =    {"frequency",       1009,  1010};
-const Shown ReactanceCapacitance =  {"capacitance",     1011,  1012};
-const Shown ReactanceInductance =   {"inductance",      1011,  1012};
-const Shown Reactance =             {"reactance",       1013,  1014};
-const Shown WaveFrequency =         {"frequency",       1024,  1025};
-const Shown VelocityFactor =        {"velocity-factor", 1023,  0};
-const Shown QuarterWave =           {"quarter-wave",    1019,  1020};
-const Shown HalfWave =              {"half-wave",       1026,  1020};
-const Shown FullWave =              {"full-wave",       1027,  1020};
-const Shown CoilTurns =             {"turns",           1029,  0};
-const Shown CoilLength =            {"length",          1030,  1031};
-const Shown CoilInductance =        {"inductance",      1032,  1033};
-const Shown ToroidTurns =           {"turns",           1029,  0};
-const Shown ToroidInductance =      {"inductance",      1032,  1033};
-const Shown ToroidAl =              {"al",              1034,  0};
-const Shown ThermistorResistance =  {"resistance",      1039,  0};
-const Shown ThermistorTemperature = {"temperature",     1041,  0};
-const Shown ThermistorBeta =        {"beta",            1038,  0};
-
-// Each case: the tab and the command, the --compute choice and its button
-// (none: the default), the options with the controls they set (a field's
-// text, or a unit by its text), and the fields compared (none: an input error).
-const std::vector<Case> &Cases()
+const char *TabOf(const PageDescription &page)
 {
-    static const std::vector<Case> cases = {
-        {"&Resonance", "resonance", nullptr, 0,
-         {{"--inductance", 1006, false, "10"}, {"--capacitance", 1008, false, "100"}},
-         {ResonanceFrequency}},
-        {"&Resonance", "resonance", nullptr, 0,
-         {{"--inductance", 1006, false, "10"}, {"--capacitance", 1008, false, "100"}, {"--frequency-unit", 1005, true, "Hz"}},
-         {ResonanceFrequency}},
-        {"&Resonance", "resonance", "inductance", 1002,
-         {{"--frequency", 1004, false, "7abc"}, {"--frequency-unit", 1005, true, "mHz"}, {"--capacitance", 1008, false, "100"},
-          {"--inductance-unit", 1007, true, "mh"}},
-         {ResonanceInductance}},
-        {"&Resonance", "resonance", "capacitance", 1003,
-         {{"--frequency", 1004, false, "7"}, {"--frequency-unit", 1005, true, "mHz"}, {"--inductance", 1006, false, "10"},
-          {"--capacitance-unit", 1009, true, "uf"}},
-         {ResonanceCapacitance}},
-        {"&Resonance", "resonance", nullptr, 0, {{"--inductance", 1006, false, "10"}}, {}},
-        {"&Resonance", "resonance", "capacitance", 1003,
-         {{"--frequency", 1004, false, "x"}, {"--inductance", 1006, false, "10"}}, {}},
-        {"&Capacitive Reactance", "capacitive-reactance", nullptr, 0,
-         {{"--frequency", 1009, false, "7"}, {"--capacitance", 1011, false, "100"}, {"--capacitance-unit", 1012, true, "pf"},
-          {"--reactance-unit", 1014, true, "kOhms"}},
-         {Reactance}},
-        {"&Capacitive Reactance", "capacitive-reactance", "frequency", 1007,
-         {{"--capacitance", 1011, false, "100"}, {"--capacitance-unit", 1012, true, "pf"}, {"--reactance", 1013, false, "50"},
-          {"--frequency-unit", 1010, true, "Hz"}},
-         {ReactanceFrequency}},
-        {"&Capacitive Reactance", "capacitive-reactance", "capacitance", 1008,
-         {{"--frequency", 1009, false, "7"}, {"--reactance", 1013, false, "50"}, {"--capacitance-unit", 1012, true, "pf"}},
-         {ReactanceCapacitance}},
-        {"&Capacitive Reactance", "capacitive-reactance", nullptr, 0, {{"--frequency", 1009, false, "7"}}, {}},
-        {"&Inductive Reactance", "inductive-reactance", nullptr, 0,
-         {{"--frequency", 1009, false, "7"}, {"--inductance", 1011, false, "10"}, {"--inductance-unit", 1012, true, "uh"}},
-         {Reactance}},
-        {"&Inductive Reactance", "inductive-reactance", "inductance", 1008,
-         {{"--frequency", 1009, false, "7"}, {"--reactance", 1013, false, "500"}},
-         {ReactanceInductance}},
-        {"&Inductive Reactance", "inductive-reactance", "frequency", 1007,
-         {{"--inductance", 1011, false, "10"}, {"--reactance", 1013, false, "0"}}, {}},
-        {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--frequency", 1024, false, "7"}, {"--length-unit", 1020, true, "feet/in"}},
-         {QuarterWave, HalfWave, FullWave}},
-        {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--frequency", 1024, false, "3500"}, {"--frequency-unit", 1025, true, "kHz"}, {"--velocity-factor", 1023, false, ""},
-          {"--length-unit", 1020, true, "cm"}},
-         {VelocityFactor, QuarterWave, HalfWave, FullWave}},
-        {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--full-wave", 1027, false, "140' 6.86\""}, {"--length-unit", 1020, true, "feet/in"}},
-         {WaveFrequency}},
-        {"&Wavelength", "wavelength", nullptr, 0,
-         {{"--half-wave", 1026, false, "1"}, {"--length-unit", 1020, true, "inches"}, {"--frequency-unit", 1025, true, "kHz"}},
-         {WaveFrequency}},
-        {"&Wavelength", "wavelength", nullptr, 0, {{"--quarter-wave", 1019, false, " "}}, {}},
-        {"In&ductors (Air)", "air-inductor", nullptr, 0,
-         {{"--turns", 1029, false, "100"}, {"--diameter", 1027, false, "2"}, {"--diameter-unit", 1028, true, "inches"},
-          {"--length", 1030, false, "1"}, {"--length-unit", 1031, true, "inches"}},
-         {CoilInductance}},
-        {"In&ductors (Air)", "air-inductor", "turns", 1025,
-         {{"--inductance", 1032, false, "0.01"}, {"--inductance-unit", 1033, true, "mh"}, {"--diameter", 1027, false, "2.54"},
-          {"--length", 1030, false, "5.08"}},
-         {CoilTurns}},
-        {"In&ductors (Air)", "air-inductor", "length", 1024,
-         {{"--turns", 1029, false, "100"}, {"--inductance", 1032, false, "526.315796"}, {"--diameter", 1027, false, "50.8"},
-          {"--diameter-unit", 1028, true, "mm"}, {"--length-unit", 1031, true, "cm"}},
-         {CoilLength}},
-        {"In&ductors (Air)", "air-inductor", "length", 1024,
-         {{"--turns", 1029, false, "100"}, {"--inductance", 1032, false, "526"}, {"--diameter", 1027, false, ""}}, {}},
-        {"&Toroids", "toroid", nullptr, 0,
-         {{"--inductance", 1032, false, "110"}, {"--al", 1034, false, "1.1"}},
-         {ToroidTurns}},
-        {"&Toroids", "toroid", "inductance", 1026,
-         {{"--turns", 1029, false, "1000"}, {"--al", 1034, false, "1.1"}, {"--inductance-unit", 1033, true, "mh"}},
-         {ToroidInductance}},
-        {"&Toroids", "toroid", "al", 1027,
-         {{"--turns", 1029, false, "0"}, {"--inductance", 1032, false, "1.96"}},
-         {ToroidAl}},
-        {"&Toroids", "toroid", "al", 1027, {{"--turns", 1029, false, "abc"}}, {}},
-        {"T&hermistors", "thermistor", nullptr, 0,
-         {{"--r25", 1043, false, "10000"}, {"--beta", 1038, false, "3950"}, {"--temperature", 1041, false, "-40"}},
-         {ThermistorResistance}},
-        // large resistances, whose last digits show the rounding of e^x
-        {"T&hermistors", "thermistor", nullptr, 0,
-         {{"--r25", 1043, false, "3.03869e+07"}, {"--beta", 1038, false, "7518.42"}, {"--temperature", 1041, false, "-29.789"}},
-         {ThermistorResistance}},
-        {"T&hermistors", "thermistor", nullptr, 0,
-         {{"--r25", 1043, false, "2.39006e+11"}, {"--beta", 1038, false, "224.86"}, {"--temperature", 1041, false, "34.394"}},
-         {ThermistorResistance}},
-        {"T&hermistors", "thermistor", "temperature", 1035,
-         {{"--r25", 1043, false, "10000"}, {"--resistance", 1039, false, "1000"}, {"--beta", 1038, false, "3950"}},
-         {ThermistorTemperature}},
-        {"T&hermistors", "thermistor", "beta", 1037,
-         {{"--r25", 1043, false, "10000"}, {"--resistance", 1039, false, "1000"}, {"--temperature", 1041, false, "100"}},
-         {ThermistorBeta}},
-        {"T&hermistors", "thermistor", "temperature", 1035, {{"--r25", 1043, false, "1e4"}}, {}},
-    };
-    return cases;
+    for (int number = 0; number < PageCount; number++)
+        if (PageDescriptions[number] == &page)
+            return PageTable[number].label;
+    return "";
+}
+
+// The "Computing" button of the quantity a --compute names; 0 for the default.
+int ButtonOf(const PageDescription &page, const char *compute)
+{
+    return compute ? FindQuantity(page, compute)->button : 0;
 }
 
 int UnitIndex(Tessaly &app, int control, const std::string &text)
@@ -291,12 +174,159 @@ int UnitIndex(Tessaly &app, int control, const std::string &text)
     return -1;
 }
 
+// On a fresh page of the window, what the settings say: "--NAME" types into
+// the quantity's field, "--NAME-unit" chooses in the drop-down of that name.
+void Apply(Tessaly &app, const PageDescription &page, const std::vector<Setting> &settings)
+{
+    for (const Setting &setting : settings) {
+        std::string name = setting.option + 2;
+        if (const QuantityDescription *quantity = FindQuantity(page, name.c_str())) {
+            app.SetText(quantity->field, setting.value);
+            continue;
+        }
+        int control = 0;
+        for (int i = 0; i < page.quantityCount; i++)
+            if (page.quantities[i].unitName && name == std::string(page.quantities[i].unitName) + "-unit")
+                control = page.quantities[i].unitControl;
+        ASSERT_NE(control, 0) << setting.option;
+        int index = UnitIndex(app, control, setting.value);
+        ASSERT_GE(index, 0) << setting.value;
+        app.ChooseUnit(control, index);
+    }
+}
+
+// The frequency and reactance are alike on both reactance pages.
+const Shown ResonanceFrequency = *FindQuantity(ResonanceDescription, "frequency");
+const Shown ResonanceInductance = *FindQuantity(ResonanceDescription, "inductance");
+const Shown ResonanceCapacitance = *FindQuantity(ResonanceDescription, "capacitance");
+const Shown ReactanceFrequency = *FindQuantity(CapacitiveReactanceDescription, "frequency");
+const Shown ReactanceCapacitance = *FindQuantity(CapacitiveReactanceDescription, "capacitance");
+const Shown ReactanceInductance = *FindQuantity(InductiveReactanceDescription, "inductance");
+const Shown Reactance = *FindQuantity(CapacitiveReactanceDescription, "reactance");
+const Shown WaveFrequency = *FindQuantity(WavelengthDescription, "frequency");
+const Shown VelocityFactor = *FindQuantity(WavelengthDescription, "velocity-factor");
+const Shown QuarterWave = *FindQuantity(WavelengthDescription, "quarter-wave");
+const Shown HalfWave = *FindQuantity(WavelengthDescription, "half-wave");
+const Shown FullWave = *FindQuantity(WavelengthDescription, "full-wave");
+const Shown CoilTurns = *FindQuantity(AirInductorDescription, "turns");
+const Shown CoilLength = *FindQuantity(AirInductorDescription, "length");
+const Shown CoilInductance = *FindQuantity(AirInductorDescription, "inductance");
+const Shown ToroidTurns = *FindQuantity(ToroidDescription, "turns");
+const Shown ToroidInductance = *FindQuantity(ToroidDescription, "inductance");
+const Shown ToroidAl = *FindQuantity(ToroidDescription, "al");
+const Shown ThermistorResistance = *FindQuantity(ThermistorDescription, "resistance");
+const Shown ThermistorTemperature = *FindQuantity(ThermistorDescription, "temperature");
+const Shown ThermistorBeta = *FindQuantity(ThermistorDescription, "beta");
+
+// Each case: the tab and the command, the --compute choice and its button
+// (none: the default), the options with the controls they set (a field's
+// text, or a unit by its text), and the fields compared (none: an input error).
+const std::vector<Case> &Cases()
+{
+    static const std::vector<Case> cases = {
+        {&ResonanceDescription, nullptr,
+         {{"--inductance", "10"}, {"--capacitance", "100"}},
+         {ResonanceFrequency}},
+        {&ResonanceDescription, nullptr,
+         {{"--inductance", "10"}, {"--capacitance", "100"}, {"--frequency-unit", "Hz"}},
+         {ResonanceFrequency}},
+        {&ResonanceDescription, "inductance",
+         {{"--frequency", "7abc"}, {"--frequency-unit", "mHz"}, {"--capacitance", "100"},
+          {"--inductance-unit", "mh"}},
+         {ResonanceInductance}},
+        {&ResonanceDescription, "capacitance",
+         {{"--frequency", "7"}, {"--frequency-unit", "mHz"}, {"--inductance", "10"},
+          {"--capacitance-unit", "uf"}},
+         {ResonanceCapacitance}},
+        {&ResonanceDescription, nullptr, {{"--inductance", "10"}}, {}},
+        {&ResonanceDescription, "capacitance",
+         {{"--frequency", "x"}, {"--inductance", "10"}}, {}},
+        {&CapacitiveReactanceDescription, nullptr,
+         {{"--frequency", "7"}, {"--capacitance", "100"}, {"--capacitance-unit", "pf"},
+          {"--reactance-unit", "kOhms"}},
+         {Reactance}},
+        {&CapacitiveReactanceDescription, "frequency",
+         {{"--capacitance", "100"}, {"--capacitance-unit", "pf"}, {"--reactance", "50"},
+          {"--frequency-unit", "Hz"}},
+         {ReactanceFrequency}},
+        {&CapacitiveReactanceDescription, "capacitance",
+         {{"--frequency", "7"}, {"--reactance", "50"}, {"--capacitance-unit", "pf"}},
+         {ReactanceCapacitance}},
+        {&CapacitiveReactanceDescription, nullptr, {{"--frequency", "7"}}, {}},
+        {&InductiveReactanceDescription, nullptr,
+         {{"--frequency", "7"}, {"--inductance", "10"}, {"--inductance-unit", "uh"}},
+         {Reactance}},
+        {&InductiveReactanceDescription, "inductance",
+         {{"--frequency", "7"}, {"--reactance", "500"}},
+         {ReactanceInductance}},
+        {&InductiveReactanceDescription, "frequency",
+         {{"--inductance", "10"}, {"--reactance", "0"}}, {}},
+        {&WavelengthDescription, nullptr,
+         {{"--frequency", "7"}, {"--length-unit", "feet/in"}},
+         {QuarterWave, HalfWave, FullWave}},
+        {&WavelengthDescription, nullptr,
+         {{"--frequency", "3500"}, {"--frequency-unit", "kHz"}, {"--velocity-factor", ""},
+          {"--length-unit", "cm"}},
+         {VelocityFactor, QuarterWave, HalfWave, FullWave}},
+        {&WavelengthDescription, nullptr,
+         {{"--full-wave", "140' 6.86\""}, {"--length-unit", "feet/in"}},
+         {WaveFrequency}},
+        {&WavelengthDescription, nullptr,
+         {{"--half-wave", "1"}, {"--length-unit", "inches"}, {"--frequency-unit", "kHz"}},
+         {WaveFrequency}},
+        {&WavelengthDescription, nullptr, {{"--quarter-wave", " "}}, {}},
+        {&AirInductorDescription, nullptr,
+         {{"--turns", "100"}, {"--diameter", "2"}, {"--diameter-unit", "inches"},
+          {"--length", "1"}, {"--length-unit", "inches"}},
+         {CoilInductance}},
+        {&AirInductorDescription, "turns",
+         {{"--inductance", "0.01"}, {"--inductance-unit", "mh"}, {"--diameter", "2.54"},
+          {"--length", "5.08"}},
+         {CoilTurns}},
+        {&AirInductorDescription, "length",
+         {{"--turns", "100"}, {"--inductance", "526.315796"}, {"--diameter", "50.8"},
+          {"--diameter-unit", "mm"}, {"--length-unit", "cm"}},
+         {CoilLength}},
+        {&AirInductorDescription, "length",
+         {{"--turns", "100"}, {"--inductance", "526"}, {"--diameter", ""}}, {}},
+        {&ToroidDescription, nullptr,
+         {{"--inductance", "110"}, {"--al", "1.1"}},
+         {ToroidTurns}},
+        {&ToroidDescription, "inductance",
+         {{"--turns", "1000"}, {"--al", "1.1"}, {"--inductance-unit", "mh"}},
+         {ToroidInductance}},
+        {&ToroidDescription, "al",
+         {{"--turns", "0"}, {"--inductance", "1.96"}},
+         {ToroidAl}},
+        {&ToroidDescription, "al", {{"--turns", "abc"}}, {}},
+        {&ThermistorDescription, nullptr,
+         {{"--r25", "10000"}, {"--beta", "3950"}, {"--temperature", "-40"}},
+         {ThermistorResistance}},
+        // large resistances, whose last digits show the rounding of e^x
+        {&ThermistorDescription, nullptr,
+         {{"--r25", "3.03869e+07"}, {"--beta", "7518.42"}, {"--temperature", "-29.789"}},
+         {ThermistorResistance}},
+        {&ThermistorDescription, nullptr,
+         {{"--r25", "2.39006e+11"}, {"--beta", "224.86"}, {"--temperature", "34.394"}},
+         {ThermistorResistance}},
+        {&ThermistorDescription, "temperature",
+         {{"--r25", "10000"}, {"--resistance", "1000"}, {"--beta", "3950"}},
+         {ThermistorTemperature}},
+        {&ThermistorDescription, "beta",
+         {{"--r25", "10000"}, {"--resistance", "1000"}, {"--temperature", "100"}},
+         {ThermistorBeta}},
+        {&ThermistorDescription, "temperature", {{"--r25", "1e4"}}, {}},
+    };
+    // clang-format on
+    return cases;
+}
+
 TEST(CliMatchesWindow, SameInputsShowTheSameTexts)
 {
     Tessaly app;
     ASSERT_TRUE(app.Started());
     for (const Case &c : Cases()) {
-        std::vector<std::string> arguments = {c.command};
+        std::vector<std::string> arguments = {c.page->name};
         if (c.compute) {
             arguments.push_back("--compute");
             arguments.push_back(c.compute);
@@ -311,19 +341,11 @@ TEST(CliMatchesWindow, SameInputsShowTheSameTexts)
         SCOPED_TRACE(line);
 
         // a fresh page, with the defaults tessaly-calc starts from
-        app.SelectTab("&About Tessaly");
-        app.SelectTab(c.tab);
-        if (c.radio)
-            app.ClickRadio(c.radio);
-        for (const Setting &setting : c.settings) {
-            if (setting.unit) {
-                int index = UnitIndex(app, setting.control, setting.value);
-                ASSERT_GE(index, 0) << setting.value;
-                app.ChooseUnit(setting.control, index);
-            } else {
-                app.SetText(setting.control, setting.value);
-            }
-        }
+        app.SelectTab(PageTable[AboutPageNumber].label);
+        app.SelectTab(TabOf(*c.page));
+        if (int button = ButtonOf(*c.page, c.compute))
+            app.ClickRadio(button);
+        Apply(app, *c.page, c.settings);
         app.PressOK();
 
         Outcome outcome = RunCalc(arguments);
@@ -384,33 +406,32 @@ std::vector<std::vector<std::string>> CsvRecords(const std::string &text)
     return records;
 }
 
-// A sweep: the command line, and for the window the button, the settings
-// and the field of each column of the CSV (the page's quantities in order),
-// with the swept columns typed from the row as the sweep typed them.
+// A sweep: the command line, and for the window the settings, with the
+// swept columns typed from the row as the sweep typed them. The columns of
+// the CSV are the page's quantities in order.
 struct SweepCase {
-    const char *tab;
+    const PageDescription *page;
     std::vector<std::string> arguments;
-    int radio;
     std::vector<Setting> settings;
-    std::vector<int> columns;
     std::vector<size_t> swept;
 };
 
 TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
 {
+    // clang-format off
     const std::vector<SweepCase> cases = {
         // a point with the page's message among them
-        {"&Resonance", {"resonance", "--inductance", "10", "--sweep", "capacitance=0:100:50", "--frequency-unit", "mHz"},
-         0, {{"--inductance", 1006, false, "10"}, {"--frequency-unit", 1005, true, "mHz"}},
-         {1004, 1006, 1008}, {2}},
-        {"&Toroids", {"toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"},
-         1026, {}, {1029, 1032, 1034}, {0, 2}},
+        {&ResonanceDescription, {"resonance", "--inductance", "10", "--sweep", "capacitance=0:100:50", "--frequency-unit", "mHz"},
+         {{"--inductance", "10"}, {"--frequency-unit", "mHz"}}, {2}},
+        {&ToroidDescription, {"toroid", "--compute", "inductance", "--sweep", "turns=10:30:10", "--sweep", "al=1.1,49"},
+         {}, {0, 2}},
         // texts with quotes, quoted in the CSV
-        {"&Wavelength", {"wavelength", "--sweep", "frequency=3.5:7", "--steps", "2", "--length-unit", "feet/in"},
-         0, {{"--length-unit", 1020, true, "feet/in"}}, {1024, 1023, 1019, 1026, 1027}, {0}},
-        {"T&hermistors", {"thermistor", "--r25", "10000", "--beta", "3950", "--sweep", "temperature=-40:125:82.5"},
-         0, {{"--r25", 1043, false, "10000"}, {"--beta", 1038, false, "3950"}}, {1043, 1038, 1041, 1039}, {2}},
+        {&WavelengthDescription, {"wavelength", "--sweep", "frequency=3.5:7", "--steps", "2", "--length-unit", "feet/in"},
+         {{"--length-unit", "feet/in"}}, {0}},
+        {&ThermistorDescription, {"thermistor", "--r25", "10000", "--beta", "3950", "--sweep", "temperature=-40:125:82.5"},
+         {{"--r25", "10000"}, {"--beta", "3950"}}, {2}},
     };
+    // clang-format on
     Tessaly app;
     ASSERT_TRUE(app.Started());
     for (const SweepCase &c : cases) {
@@ -423,21 +444,21 @@ TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
         Outcome outcome = RunCalc(arguments);
         std::vector<std::vector<std::string>> records = CsvRecords(outcome.out);
         ASSERT_GE(records.size(), 2u) << outcome.err;
+        size_t columns = static_cast<size_t>(c.page->quantityCount);
+        const char *compute = nullptr;
+        for (size_t i = 0; i + 1 < c.arguments.size(); i++)
+            if (c.arguments[i] == "--compute")
+                compute = c.arguments[i + 1].c_str();
         for (size_t r = 1; r < records.size(); r++) {
             const std::vector<std::string> &row = records[r];
-            ASSERT_EQ(row.size(), c.columns.size() + 1);
-            app.SelectTab("&About Tessaly");
-            app.SelectTab(c.tab);
-            if (c.radio)
-                app.ClickRadio(c.radio);
-            for (const Setting &setting : c.settings) {
-                if (setting.unit)
-                    app.ChooseUnit(setting.control, UnitIndex(app, setting.control, setting.value));
-                else
-                    app.SetText(setting.control, setting.value);
-            }
+            ASSERT_EQ(row.size(), columns + 1);
+            app.SelectTab(PageTable[AboutPageNumber].label);
+            app.SelectTab(TabOf(*c.page));
+            if (int button = ButtonOf(*c.page, compute))
+                app.ClickRadio(button);
+            Apply(app, *c.page, c.settings);
             for (size_t column : c.swept)
-                app.SetText(c.columns[column], row[column]);
+                app.SetText(c.page->quantities[column].field, row[column]);
             app.PressOK();
             ErrorBox box;
             if (app.FindErrorBox(box)) {
@@ -446,8 +467,8 @@ TEST(CliMatchesWindow, SweepPointsShowTheSameTexts)
                 continue;
             }
             EXPECT_EQ(row.back(), "");
-            for (size_t column = 0; column < c.columns.size(); column++)
-                EXPECT_EQ(row[column], app.Text(c.columns[column])) << "column " << records[0][column];
+            for (size_t column = 0; column < columns; column++)
+                EXPECT_EQ(row[column], app.Text(c.page->quantities[column].field)) << "column " << records[0][column];
         }
     }
 }
@@ -460,26 +481,27 @@ TEST(CliMatchesWindow, ThermistorStatesShowTheCorrectlyRoundedTexts)
     using namespace exp_log_cases;
     Tessaly app;
     ASSERT_TRUE(app.Started());
-    app.SelectTab("T&hermistors");
+    app.SelectTab(TabOf(ThermistorDescription));
     Random random = {ThermistorSeed};
     Checksum sum;
     for (int i = 0; i < WindowStates; i++) {
         ThermistorState state = RandomThermistorState(random);
-        const Shown &shown = state.button == 1035 ? ThermistorTemperature
-                             : state.button == 1036 ? ThermistorResistance
-                                                    : ThermistorBeta;
-        std::vector<std::string> arguments = {"thermistor", "--compute", shown.name, "--r25", state.r25,
-                                              "--temperature", state.temperature, "--resistance", state.resistance,
-                                              "--beta", state.beta};
+        const std::string computed = state.computed;
+        const Shown &shown = computed == "temperature"  ? ThermistorTemperature
+                             : computed == "resistance" ? ThermistorResistance
+                                                        : ThermistorBeta;
+        std::vector<std::string> arguments = {"thermistor",     "--compute",     shown.name,        "--r25",
+                                              state.r25,        "--temperature", state.temperature, "--resistance",
+                                              state.resistance, "--beta",        state.beta};
         std::string line;
         for (const std::string &argument : arguments)
             line += " " + argument;
         SCOPED_TRACE(line);
-        app.ClickRadio(state.button);
-        app.SetText(1043, state.r25);
-        app.SetText(1041, state.temperature);
-        app.SetText(1039, state.resistance);
-        app.SetText(1038, state.beta);
+        app.ClickRadio(FindQuantity(ThermistorDescription, state.computed)->button);
+        app.SetText(FindQuantity(ThermistorDescription, "r25")->field, state.r25);
+        app.SetText(ThermistorTemperature.field, state.temperature);
+        app.SetText(ThermistorResistance.field, state.resistance);
+        app.SetText(ThermistorBeta.field, state.beta);
         app.PressOK();
         std::string window = app.Text(shown.field);
         Outcome outcome = RunCalc(arguments);

@@ -57,7 +57,7 @@ Tessaly::Tessaly()
     }
     if (!main_)
         return;
-    tabs_ = GetDlgItem(main_, 1029);
+    tabs_ = GetDlgItem(main_, IDC_TABS);
     for (int i = 0; i < 100 && !Page(); i++)
         Sleep(50);
     Settle();
@@ -384,9 +384,16 @@ DWORD Tessaly::WaitForExit(DWORD milliseconds)
 static bool IsExtendedKey(WORD key)
 {
     switch (key) {
-    case VK_PRIOR: case VK_NEXT: case VK_END: case VK_HOME:
-    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
-    case VK_INSERT: case VK_DELETE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_INSERT:
+    case VK_DELETE:
         return true;
     }
     return false;

@@ -3,6 +3,9 @@
 // action waits until the program has handled it.
 #pragma once
 
+#include "page_ids.h"
+#include "resource.h"
+
 #include <windows.h>
 
 #include <initializer_list>
@@ -17,7 +20,7 @@ struct ErrorBox {
 
 class Tessaly {
 public:
-    Tessaly();  // starts tessaly.exe from the directory of the test program
+    Tessaly();   // starts tessaly.exe from the directory of the test program
     ~Tessaly();  // ends it if it still runs
     Tessaly(const Tessaly &) = delete;
     Tessaly &operator=(const Tessaly &) = delete;
@@ -33,8 +36,8 @@ public:
     int TabPosition(const std::string &label);
     void SelectTab(int position);  // TCM_SETCURFOCUS: notifies like a click
     void SelectTab(const std::string &label) { SelectTab(TabPosition(label)); }
-    void ClickTab(int position);   // a mouse click at the centre of the tab
-    RECT TabRect(int position);    // in screen coordinates
+    void ClickTab(int position);  // a mouse click at the centre of the tab
+    RECT TabRect(int position);   // in screen coordinates
 
     // Top-level dialogs the main window owns: the page (one, normally).
     std::vector<HWND> Pages();

@@ -2,6 +2,7 @@
 // window, in every mode: each OK ends in one of the page's own messages or in
 // a result, the program keeps running, and no field changes but those the
 // computation writes (none after an error). One program start per page.
+#include "calculators.h"
 #include "driver.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,55 @@ std::string Repeat(const std::string &piece, int times)
 const std::vector<std::string> &HostileTexts()
 {
     static const std::vector<std::string> texts = {
-        "", " ", "\t", "abc", "-", "+", ".", "-.", "e5", ".e5", "inf", "-inf", "nan", "0x1A", "1,5",
-        "0", "-0", "0e99999", "1e", "1e-",
-        "1e99999999999999999999", "-1e99999999999999999999", "1e-99999999999999999999",
-        "1e39", "-1e39", "3.4028235e38", "1e-45", "-1e-45", "1e30", "1e-30",
-        Repeat("9", 300), "0." + Repeat("0", 300) + "1", Repeat("1234567890", 40),
-        Repeat("0", 62) + "7", Repeat("0", 63) + "7", Repeat("0", 64) + "7", Repeat(" ", 63) + "7",
-        Repeat("9", 63), Repeat("9", 64), Repeat("9", 65),
-        "\xe9\xff\x80", "7\xe9", "\xa0" "7", "-\xb7" "5", Repeat("\xff", 80),
-        "140' 6.86\"", "7\"",
+        "",
+        " ",
+        "\t",
+        "abc",
+        "-",
+        "+",
+        ".",
+        "-.",
+        "e5",
+        ".e5",
+        "inf",
+        "-inf",
+        "nan",
+        "0x1A",
+        "1,5",
+        "0",
+        "-0",
+        "0e99999",
+        "1e",
+        "1e-",
+        "1e99999999999999999999",
+        "-1e99999999999999999999",
+        "1e-99999999999999999999",
+        "1e39",
+        "-1e39",
+        "3.4028235e38",
+        "1e-45",
+        "-1e-45",
+        "1e30",
+        "1e-30",
+        Repeat("9", 300),
+        "0." + Repeat("0", 300) + "1",
+        Repeat("1234567890", 40),
+        Repeat("0", 62) + "7",
+        Repeat("0", 63) + "7",
+        Repeat("0", 64) + "7",
+        Repeat(" ", 63) + "7",
+        Repeat("9", 63),
+        Repeat("9", 64),
+        Repeat("9", 65),
+        "\xe9\xff\x80",
+        "7\xe9",
+        "\xa0"
+        "7",
+        "-\xb7"
+        "5",
+        Repeat("\xff", 80),
+        "140' 6.86\"",
+        "7\"",
     };
     return texts;
 }
@@ -53,97 +94,106 @@ struct Mode {
 
 const int MaxModes = 16;
 
+// The page's title, messages, tab and the field it may refill come from its
+// description.
 struct PageCase {
-    const char *tab;
-    const char *title;
+    const PageDescription *description;
     int fields[MaxIds];
-    int refill;  // a field that the computation may fill when it is empty, even before an error
     Mode modes[MaxModes];
-    std::vector<std::string> messages;
 };
 
-const int LengthUnit = 1020;
+const char *TabOf(const PageCase &page)
+{
+    for (int number = 0; number < PageCount; number++)
+        if (PageDescriptions[number] == page.description)
+            return PageTable[number].label;
+    return "";
+}
 
+// Every message the page can show.
+std::set<std::string> MessagesOf(const PageDescription &description)
+{
+    std::set<std::string> messages;
+    for (int i = 0; i < description.quantityCount; i++)
+        for (const char *text : {description.quantities[i].missing, description.quantities[i].invalid,
+                                 description.quantities[i].invalidUnits})
+            if (text)
+                messages.insert(text);
+    return messages;
+}
+
+// A field that the computation may fill when it is empty, even before an
+// error: one with an initial text.
+int RefillOf(const PageDescription &description)
+{
+    for (int i = 0; i < description.quantityCount; i++)
+        if (description.quantities[i].initialText)
+            return description.quantities[i].field;
+    return 0;
+}
+
+const int LengthUnit = IDC_WAVELENGTH_LENGTH_UNIT;
+
+// clang-format off
 const PageCase Pages[] = {
-    {"&Resonance", "Resonance", {1004, 1006, 1008}, 0,
+    {&ResonanceDescription, {IDC_RESONANCE_FREQUENCY, IDC_RESONANCE_INDUCTANCE, IDC_RESONANCE_CAPACITANCE},
      {
 //       radio  unit  frequency inductance capacitance   results
-        {1001,  -1,   {"?",     "7",       "7"},          {1004}},
-        {1002,  -1,   {"7",     "?",       "7"},          {1006}},
-        {1003,  -1,   {"7",     "7",       "?"},          {1008}},
-     },
-     {"Invalid frequency units entered", "Invalid capacitance units entered", "Invalid inductance units entered",
-      "Invalid inductance value entered", "Invalid capacitance value entered", "Invalid frequency value entered",
-      "Capacitance value is missing", "Frequency value is missing", "Inductance value is missing"}},
-    {"&Capacitive Reactance", "Reactance", {1009, 1011, 1013}, 0,
+        {IDC_RESONANCE_FREQUENCY_BUTTON,  -1,   {"?",     "7",       "7"},          {IDC_RESONANCE_FREQUENCY}},
+        {IDC_RESONANCE_INDUCTANCE_BUTTON,  -1,   {"7",     "?",       "7"},          {IDC_RESONANCE_INDUCTANCE}},
+        {IDC_RESONANCE_CAPACITANCE_BUTTON,  -1,   {"7",     "7",       "?"},          {IDC_RESONANCE_CAPACITANCE}},
+     }},
+    {&CapacitiveReactanceDescription, {IDC_REACTANCE_FREQUENCY, IDC_REACTANCE_COMPONENT, IDC_REACTANCE_REACTANCE},
      {
 //       radio  unit  frequency capacitance reactance    results
-        {1006,  -1,   {"7",     "7",        "?"},         {1013}},
-        {1007,  -1,   {"?",     "7",        "7"},         {1009}},
-        {1008,  -1,   {"7",     "?",        "7"},         {1011}},
-     },
-     {"Invalid frequency units entered", "Invalid capacitance units entered", "Invalid reactance units entered",
-      "Invalid reactance value entered", "Invalid capacitance value entered", "Invalid frequency value entered",
-      "Capacitance value missing", "Frequency value missing", "Reactance value missing"}},
-    {"&Inductive Reactance", "Reactance", {1009, 1011, 1013}, 0,
+        {IDC_REACTANCE_REACTANCE_BUTTON,  -1,   {"7",     "7",        "?"},         {IDC_REACTANCE_REACTANCE}},
+        {IDC_REACTANCE_FREQUENCY_BUTTON,  -1,   {"?",     "7",        "7"},         {IDC_REACTANCE_FREQUENCY}},
+        {IDC_REACTANCE_COMPONENT_BUTTON,  -1,   {"7",     "?",        "7"},         {IDC_REACTANCE_COMPONENT}},
+     }},
+    {&InductiveReactanceDescription, {IDC_REACTANCE_FREQUENCY, IDC_REACTANCE_COMPONENT, IDC_REACTANCE_REACTANCE},
      {
 //       radio  unit  frequency inductance reactance     results
-        {1006,  -1,   {"7",     "7",       "?"},          {1013}},
-        {1007,  -1,   {"?",     "7",       "7"},          {1009}},
-        {1008,  -1,   {"7",     "?",       "7"},          {1011}},
-     },
-     {"Invalid frequency units entered", "Invalid inductance units entered", "Invalid reactance units entered",
-      "Invalid reactance value entered", "Invalid inductance value entered", "Invalid frequency value entered",
-      "Inductance value missing", "Frequency value missing", "Reactance value missing"}},
-    {"&Wavelength", "Wavelength", {1024, 1023, 1019, 1026, 1027}, 1023,
+        {IDC_REACTANCE_REACTANCE_BUTTON,  -1,   {"7",     "7",       "?"},          {IDC_REACTANCE_REACTANCE}},
+        {IDC_REACTANCE_FREQUENCY_BUTTON,  -1,   {"?",     "7",       "7"},          {IDC_REACTANCE_FREQUENCY}},
+        {IDC_REACTANCE_COMPONENT_BUTTON,  -1,   {"7",     "?",       "7"},          {IDC_REACTANCE_COMPONENT}},
+     }},
+    {&WavelengthDescription, {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_VELOCITY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL},
      {
 //       radio  unit  frequency velocity quarter half  full    results
-        {0,     0,    {"7",     "1.0",   "?",    "?",  "?"},    {1019, 1026, 1027, 1024}},
-        {0,     1,    {"7",     "1.0",   "?",    "?",  "?"},    {1019, 1026, 1027, 1024}},
-        {0,     2,    {"7",     "1.0",   "?",    "?",  "?"},    {1019, 1026, 1027, 1024}},
-        {0,     3,    {"7",     "1.0",   "?",    "?",  "?"},    {1019, 1026, 1027, 1024}},
-        {0,     0,    {"",      "1.0",   "10",   "?",  "?"},    {1024, 1019, 1026, 1027}},
-        {0,     1,    {"",      "1.0",   "10",   "?",  "?"},    {1024, 1019, 1026, 1027}},
-        {0,     2,    {"",      "1.0",   "10",   "?",  "?"},    {1024, 1019, 1026, 1027}},
-        {0,     3,    {"",      "1.0",   "10",   "?",  "?"},    {1024, 1019, 1026, 1027}},
-        {0,     0,    {"",      "1.0",   "",     "20", "?"},    {1024, 1019, 1026, 1027}},
-        {0,     0,    {"",      "1.0",   "",     "",   "40"},   {1024, 1019, 1026, 1027}},
-     },
-     {"Invalid frequency units entered", "Invalid length units entered", "Invalid frequency value entered",
-      "Invalid velocity factor entered", "Invalid length value entered (1/4 wave)",
-      "Invalid length value entered (1/2 wave)", "Invalid length value entered (full wave)",
-      "Frequency value missing"}},
-    {"In&ductors (Air)", "Inductor", {1029, 1030, 1027, 1032}, 0,
+        {0,     0,    {"7",     "1.0",   "?",    "?",  "?"},    {IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL, IDC_WAVELENGTH_FREQUENCY}},
+        {0,     1,    {"7",     "1.0",   "?",    "?",  "?"},    {IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL, IDC_WAVELENGTH_FREQUENCY}},
+        {0,     2,    {"7",     "1.0",   "?",    "?",  "?"},    {IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL, IDC_WAVELENGTH_FREQUENCY}},
+        {0,     3,    {"7",     "1.0",   "?",    "?",  "?"},    {IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL, IDC_WAVELENGTH_FREQUENCY}},
+        {0,     0,    {"",      "1.0",   "10",   "?",  "?"},    {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL}},
+        {0,     1,    {"",      "1.0",   "10",   "?",  "?"},    {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL}},
+        {0,     2,    {"",      "1.0",   "10",   "?",  "?"},    {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL}},
+        {0,     3,    {"",      "1.0",   "10",   "?",  "?"},    {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL}},
+        {0,     0,    {"",      "1.0",   "",     "20", "?"},    {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL}},
+        {0,     0,    {"",      "1.0",   "",     "",   "40"},   {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL}},
+     }},
+    {&AirInductorDescription, {IDC_INDUCTOR_TURNS, IDC_INDUCTOR_LENGTH, IDC_INDUCTOR_DIAMETER, IDC_INDUCTOR_INDUCTANCE},
      {
 //       radio  unit  turns length diameter inductance   results
-        {1024,  -1,   {"7",  "?",   "7",     "7"},        {1030}},
-        {1025,  -1,   {"?",  "7",   "7",     "7"},        {1029}},
-        {1026,  -1,   {"7",  "7",   "7",     "?"},        {1032}},
-     },
-     {"Invalid length units entered", "Invalid diameter units entered", "Invalid inductance units entered",
-      "Turns value missing", "Invalid turns value entered", "Inductance value missing",
-      "Invalid inductance value entered", "Diameter value missing", "Invalid diameter value entered",
-      "Length value missing", "Invalid length value entered"}},
-    {"&Toroids", "Toroid", {1034, 1029, 1032}, 0,
+        {IDC_INDUCTOR_LENGTH_BUTTON,  -1,   {"7",  "?",   "7",     "7"},        {IDC_INDUCTOR_LENGTH}},
+        {IDC_INDUCTOR_TURNS_BUTTON,  -1,   {"?",  "7",   "7",     "7"},        {IDC_INDUCTOR_TURNS}},
+        {IDC_INDUCTOR_INDUCTANCE_BUTTON,  -1,   {"7",  "7",   "7",     "?"},        {IDC_INDUCTOR_INDUCTANCE}},
+     }},
+    {&ToroidDescription, {IDC_TOROID_AL, IDC_TOROID_TURNS, IDC_TOROID_INDUCTANCE},
      {
 //       radio  unit  AL    turns inductance   results
-        {1025,  -1,   {"7", "?",  "7"},         {1029}},
-        {1026,  -1,   {"7", "7",  "?"},         {1032}},
-        {1027,  -1,   {"?", "7",  "7"},         {1034}},
-     },
-     {"Invalid inductance units entered", "Turns value missing", "Invalid turns value entered",
-      "Inductance value missing", "Invalid inductance value entered", "AL value missing", "Invalid AL value entered"}},
-    {"T&hermistors", "Thermistor", {1043, 1038, 1041, 1039}, 0,
+        {IDC_TOROID_TURNS_BUTTON,  -1,   {"7", "?",  "7"},         {IDC_TOROID_TURNS}},
+        {IDC_TOROID_INDUCTANCE_BUTTON,  -1,   {"7", "7",  "?"},         {IDC_TOROID_INDUCTANCE}},
+        {IDC_TOROID_AL_BUTTON,  -1,   {"?", "7",  "7"},         {IDC_TOROID_AL}},
+     }},
+    {&ThermistorDescription, {IDC_THERMISTOR_R25, IDC_THERMISTOR_BETA, IDC_THERMISTOR_TEMPERATURE, IDC_THERMISTOR_RESISTANCE},
      {
 //       radio  unit  R25     B       temperature resistance   results
-        {1035,  -1,   {"7",   "7",    "?",        "7"},         {1041}},
-        {1036,  -1,   {"7",   "7",    "7",        "?"},         {1039}},
-        {1037,  -1,   {"7",   "?",    "7",        "7"},         {1038}},
-     },
-     {"Resistance at T0 missing", "Invalid Resistance at T0 entered", "Temperature value missing",
-      "Invalid temperature entered", "Resistance value missing", "Invalid resistance value entered",
-      "B value missing", "Invalid B value entered"}},
+        {IDC_THERMISTOR_TEMPERATURE_BUTTON,  -1,   {"7",   "7",    "?",        "7"},         {IDC_THERMISTOR_TEMPERATURE}},
+        {IDC_THERMISTOR_RESISTANCE_BUTTON,  -1,   {"7",   "7",    "7",        "?"},         {IDC_THERMISTOR_RESISTANCE}},
+        {IDC_THERMISTOR_BETA_BUTTON,  -1,   {"7",   "?",    "7",        "7"},         {IDC_THERMISTOR_BETA}},
+     }},
 };
+// clang-format on
 
 bool IsIn(const int *ids, int id)
 {
@@ -247,10 +297,11 @@ TEST_P(HostileInput, EveryOkEndsInAMessageOrAResult)
     const PageCase &page = GetParam();
     Tessaly app;
     ASSERT_TRUE(app.Started());
-    app.SelectTab(page.tab);
+    app.SelectTab(TabOf(page));
     HWND window = app.Page();
     ASSERT_NE(window, nullptr);
-    std::set<std::string> messages(page.messages.begin(), page.messages.end());
+    std::set<std::string> messages = MessagesOf(*page.description);
+    int refill = RefillOf(*page.description);
 
     for (const Mode &mode : page.modes) {
         if (!mode.texts[0])
@@ -275,7 +326,7 @@ TEST_P(HostileInput, EveryOkEndsInAMessageOrAResult)
                 ASSERT_TRUE(app.Running());
                 ASSERT_EQ(app.Page(), window);
                 if (outcome.boxShown) {
-                    EXPECT_EQ(outcome.caption, page.title);
+                    EXPECT_EQ(outcome.caption, page.description->title);
                     EXPECT_EQ(messages.count(outcome.text), 1u) << outcome.text;
                 }
 
@@ -286,7 +337,7 @@ TEST_P(HostileInput, EveryOkEndsInAMessageOrAResult)
                     if (after == before[i])
                         continue;
                     EXPECT_LE(after.size(), 63u) << id << ": " << after;
-                    if (id == page.refill && before[i].empty())
+                    if (id == refill && before[i].empty())
                         continue;
                     EXPECT_FALSE(outcome.boxShown) << id << " written after an error: " << after;
                     EXPECT_TRUE(IsIn(mode.results, id)) << id << " is not computed, but changed to " << after;
@@ -306,7 +357,7 @@ TEST_P(HostileInput, EveryOkEndsInAMessageOrAResult)
 std::string PageName(const testing::TestParamInfo<PageCase> &info)
 {
     std::string name;
-    for (const char *c = info.param.tab; *c; c++)
+    for (const char *c = TabOf(info.param); *c; c++)
         if (isalnum(static_cast<unsigned char>(*c)))
             name += *c;
     return name;
@@ -314,7 +365,7 @@ std::string PageName(const testing::TestParamInfo<PageCase> &info)
 
 void PrintTo(const PageCase &page, std::ostream *out)
 {
-    *out << page.tab;
+    *out << TabOf(page);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HostileInput, testing::ValuesIn(Pages), PageName);

@@ -7,9 +7,16 @@
 namespace {
 
 enum {
-    LengthButton = 1024, TurnsButton = 1025, InductanceButton = 1026,
-    DiameterField = 1027, DiameterUnit = 1028, TurnsField = 1029,
-    LengthField = 1030, LengthUnit = 1031, InductanceField = 1032, InductanceUnit = 1033,
+    LengthButton = IDC_INDUCTOR_LENGTH_BUTTON,
+    TurnsButton = IDC_INDUCTOR_TURNS_BUTTON,
+    InductanceButton = IDC_INDUCTOR_INDUCTANCE_BUTTON,
+    DiameterField = IDC_INDUCTOR_DIAMETER,
+    DiameterUnit = IDC_INDUCTOR_DIAMETER_UNIT,
+    TurnsField = IDC_INDUCTOR_TURNS,
+    LengthField = IDC_INDUCTOR_LENGTH,
+    LengthUnit = IDC_INDUCTOR_LENGTH_UNIT,
+    InductanceField = IDC_INDUCTOR_INDUCTANCE,
+    InductanceUnit = IDC_INDUCTOR_INDUCTANCE_UNIT,
 };
 
 // Units by index: dimensions cm mm inches, inductance mh uh.
@@ -44,6 +51,7 @@ struct Example {
     const char *written;
 };
 
+// clang-format off
 static const Example Examples[] = {
 //   computing          turns  inductance    diameter length  diameter length  inductance  field            written
     {InductanceButton, "100", "",           "2",     "1",    Inches,  Inches, Uh,         InductanceField, "526.315796"},
@@ -51,6 +59,7 @@ static const Example Examples[] = {
     {TurnsButton,      "",    "10",         "1",     "2",    Inches,  Inches, Uh,         TurnsField,      "31.304952"},
     {LengthButton,     "100", "526.315796", "2",     "",     Inches,  Mm,     Uh,         LengthField,     "25.400000"},
 };
+// clang-format on
 
 TEST(AirInductorPage, WorkedExamples)
 {
@@ -82,12 +91,14 @@ struct Error {
     int focus;
 };
 
+// clang-format off
 static const Error Errors[] = {
 //   computing          turns inductance diameter length message                         focus
     {InductanceButton, "",   "",        "",      "",    "Turns value missing",          TurnsField},
     {InductanceButton, "10", "",        "",      "1",   "Diameter value missing",       DiameterField},
     {TurnsButton,      "",   "10",      "1",     "x",   "Invalid length value entered", LengthField},
 };
+// clang-format on
 
 TEST(AirInductorPage, ErrorsShowTheirBoxAndMoveTheFocus)
 {

@@ -14,16 +14,18 @@ struct PageKeys {
 
 // The tab stops in template order, the checked "Computing" radio button
 // included, starting from the field the page focuses at creation.
+// clang-format off
 static const PageKeys Pages[] = {
 //   tab                      tab stops
-    {"&Resonance",            {1004, 1005, 1006, 1007, 1008, 1009, IDOK, 1001}},
-    {"&Capacitive Reactance", {1009, 1010, 1011, 1012, 1013, 1014, IDOK, 1006}},
-    {"&Inductive Reactance",  {1009, 1010, 1011, 1012, 1013, 1014, IDOK, 1006}},
-    {"&Wavelength",           {1024, 1025, 1023, 1019, 1026, 1027, 1020, IDOK}},
-    {"In&ductors (Air)",      {1029, 1030, 1031, 1027, 1028, 1032, 1033, IDOK, 1026}},
-    {"&Toroids",              {1029, 1032, 1033, IDOK, 1025, 1034}},
-    {"T&hermistors",          {1043, 1038, 1041, 1039, IDOK, 1036}},
+    {"&Resonance",            {IDC_RESONANCE_FREQUENCY, IDC_RESONANCE_FREQUENCY_UNIT, IDC_RESONANCE_INDUCTANCE, IDC_RESONANCE_INDUCTANCE_UNIT, IDC_RESONANCE_CAPACITANCE, IDC_RESONANCE_CAPACITANCE_UNIT, IDOK, IDC_RESONANCE_FREQUENCY_BUTTON}},
+    {"&Capacitive Reactance", {IDC_REACTANCE_FREQUENCY, IDC_REACTANCE_FREQUENCY_UNIT, IDC_REACTANCE_COMPONENT, IDC_REACTANCE_COMPONENT_UNIT, IDC_REACTANCE_REACTANCE, IDC_REACTANCE_REACTANCE_UNIT, IDOK, IDC_REACTANCE_REACTANCE_BUTTON}},
+    {"&Inductive Reactance",  {IDC_REACTANCE_FREQUENCY, IDC_REACTANCE_FREQUENCY_UNIT, IDC_REACTANCE_COMPONENT, IDC_REACTANCE_COMPONENT_UNIT, IDC_REACTANCE_REACTANCE, IDC_REACTANCE_REACTANCE_UNIT, IDOK, IDC_REACTANCE_REACTANCE_BUTTON}},
+    {"&Wavelength",           {IDC_WAVELENGTH_FREQUENCY, IDC_WAVELENGTH_FREQUENCY_UNIT, IDC_WAVELENGTH_VELOCITY, IDC_WAVELENGTH_QUARTER, IDC_WAVELENGTH_HALF, IDC_WAVELENGTH_FULL, IDC_WAVELENGTH_LENGTH_UNIT, IDOK}},
+    {"In&ductors (Air)",      {IDC_INDUCTOR_TURNS, IDC_INDUCTOR_LENGTH, IDC_INDUCTOR_LENGTH_UNIT, IDC_INDUCTOR_DIAMETER, IDC_INDUCTOR_DIAMETER_UNIT, IDC_INDUCTOR_INDUCTANCE, IDC_INDUCTOR_INDUCTANCE_UNIT, IDOK, IDC_INDUCTOR_INDUCTANCE_BUTTON}},
+    {"&Toroids",              {IDC_TOROID_TURNS, IDC_TOROID_INDUCTANCE, IDC_TOROID_INDUCTANCE_UNIT, IDOK, IDC_TOROID_TURNS_BUTTON, IDC_TOROID_AL}},
+    {"T&hermistors",          {IDC_THERMISTOR_R25, IDC_THERMISTOR_BETA, IDC_THERMISTOR_TEMPERATURE, IDC_THERMISTOR_RESISTANCE, IDOK, IDC_THERMISTOR_RESISTANCE_BUTTON}},
 };
+// clang-format on
 
 static int FirstField(const std::string &tab)
 {
@@ -51,8 +53,16 @@ static void ExpectShownWithFocus(Tessaly &app, const std::string &tab)
     }
 }
 
-enum { FrequencyButton = 1001, InductanceButton = 1002, CapacitanceButton = 1003 };
-enum { FrequencyField = 1004, InductanceField = 1006, CapacitanceField = 1008 };
+enum {
+    FrequencyButton = IDC_RESONANCE_FREQUENCY_BUTTON,
+    InductanceButton = IDC_RESONANCE_INDUCTANCE_BUTTON,
+    CapacitanceButton = IDC_RESONANCE_CAPACITANCE_BUTTON
+};
+enum {
+    FrequencyField = IDC_RESONANCE_FREQUENCY,
+    InductanceField = IDC_RESONANCE_INDUCTANCE,
+    CapacitanceField = IDC_RESONANCE_CAPACITANCE
+};
 
 TEST(Keyboard, TabAndShiftTabWalkEachPageInTemplateOrder)
 {
@@ -83,6 +93,7 @@ struct Arrow {
 
 // From the checked "Frequency" button: the arrows go round the three buttons
 // only, never on to the group boxes or fields of the page.
+// clang-format off
 static const Arrow Arrows[] = {
 //   key       reached and checked
     {VK_DOWN,  InductanceButton},
@@ -95,6 +106,7 @@ static const Arrow Arrows[] = {
     {VK_LEFT,  CapacitanceButton},
     {VK_LEFT,  InductanceButton},
 };
+// clang-format on
 
 TEST(Keyboard, ArrowKeysMoveTheChoiceAmongTheRadioButtonsAlone)
 {
@@ -162,9 +174,9 @@ TEST(Keyboard, EnterOnTheErrorBoxReturnsTheFocusToTheFieldItNames)
         const char *message;
         int focus;
     } const errors[] = {
-    //   capacitance  message                          focus
-        {"",          "Capacitance value is missing", CapacitanceField},
-        {"100",       "Inductance value is missing",  InductanceField},
+        //   capacitance  message                          focus
+        {"", "Capacitance value is missing", CapacitanceField},
+        {"100", "Inductance value is missing", InductanceField},
     };
     for (const auto &error : errors) {
         SCOPED_TRACE(error.message);
@@ -196,7 +208,7 @@ TEST(Keyboard, EnterInTheMainWindowDoesNothingButPressesAFocusedEndProgram)
 
     RECT tab = app.TabRect(app.SelectedTab());
     app.MouseClick({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
-    ASSERT_EQ(app.FocusId(), 1029);
+    ASSERT_EQ(app.FocusId(), IDC_TABS);
     app.Key(VK_RETURN);
     EXPECT_TRUE(app.Running());
     EXPECT_EQ(app.Page(), about);
@@ -211,6 +223,7 @@ struct Escape {
     int tabs;  // Tab presses before Escape: into a drop-down, onto OK...
 };
 
+// clang-format off
 static const Escape Escapes[] = {
 //   tab                      tabs
     {"&About Tessaly",        0},
@@ -225,6 +238,7 @@ static const Escape Escapes[] = {
     {"&Toroids",              0},
     {"T&hermistors",          0},
 };
+// clang-format on
 
 TEST(Keyboard, EscapeOnAPageEndsTheProgramWithExitCodeZero)
 {
@@ -249,6 +263,7 @@ struct Letter {
 
 // From the About page, which has the first focus, then from each page in
 // turn; the last letter is the tab already selected.
+// clang-format off
 static const Letter Letters[] = {
 //   letter  tab reached
     {'R',    "&Resonance"},
@@ -262,6 +277,7 @@ static const Letter Letters[] = {
     {'R',    "&Resonance"},
     {'R',    "&Resonance"},
 };
+// clang-format on
 
 TEST(Keyboard, AltAndTheUnderlinedLetterOfATabSelectsIt)
 {
@@ -339,6 +355,7 @@ struct Stepper {
     const char *name;
 };
 
+// clang-format off
 static const Stepper Steppers[] = {
 //   modifiers               key       step  name
     {{VK_CONTROL},           VK_TAB,   +1,   "Ctrl+Tab"},
@@ -346,6 +363,7 @@ static const Stepper Steppers[] = {
     {{VK_CONTROL},           VK_NEXT,  +1,   "Ctrl+PgDn"},
     {{VK_CONTROL},           VK_PRIOR, -1,   "Ctrl+PgUp"},
 };
+// clang-format on
 
 // Nine steps from the About tab, the last position, each way round the tabs
 // and past the wrap.
@@ -435,13 +453,13 @@ TEST(Keyboard, TabShortcutsWorkFromTheMainWindow)
     ASSERT_TRUE(app.Started());
     RECT tab = app.TabRect(app.SelectedTab());
     app.MouseClick({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
-    ASSERT_EQ(app.FocusId(), 1029);
+    ASSERT_EQ(app.FocusId(), IDC_TABS);
     app.Chord({VK_MENU}, 'R');
     ExpectShownWithFocus(app, "&Resonance");
 
     tab = app.TabRect(app.SelectedTab());
     app.MouseClick({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
-    ASSERT_EQ(app.FocusId(), 1029);
+    ASSERT_EQ(app.FocusId(), IDC_TABS);
     app.Chord({VK_CONTROL}, VK_TAB);
     ExpectShownWithFocus(app, "&About Tessaly");
 
@@ -461,13 +479,13 @@ TEST(Keyboard, EscapeInAnOpenDropDownClosesItsListFirst)
     ASSERT_TRUE(app.Started());
     app.SelectTab("&Resonance");
     app.Key(VK_TAB);
-    ASSERT_EQ(app.FocusId(), 1005);
+    ASSERT_EQ(app.FocusId(), IDC_RESONANCE_FREQUENCY_UNIT);
     app.Key(VK_F4);
-    ASSERT_TRUE(SendMessageA(app.Control(1005), CB_GETDROPPEDSTATE, 0, 0));
+    ASSERT_TRUE(SendMessageA(app.Control(IDC_RESONANCE_FREQUENCY_UNIT), CB_GETDROPPEDSTATE, 0, 0));
     app.Key(VK_ESCAPE);
-    EXPECT_FALSE(SendMessageA(app.Control(1005), CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_FALSE(SendMessageA(app.Control(IDC_RESONANCE_FREQUENCY_UNIT), CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_TRUE(app.Running());
-    EXPECT_EQ(app.FocusId(), 1005);
+    EXPECT_EQ(app.FocusId(), IDC_RESONANCE_FREQUENCY_UNIT);
     app.Key(VK_ESCAPE);
     EXPECT_EQ(app.WaitForExit(), 0u);
 }

@@ -7,8 +7,8 @@
 namespace {
 
 static const char *const TabsOnScreen[] = {
-    "T&hermistors", "&Toroids", "In&ductors (Air)", "&Wavelength",
-    "&Inductive Reactance", "&Capacitive Reactance", "&Resonance", "&About Tessaly",
+    "T&hermistors",          "&Toroids",   "In&ductors (Air)", "&Wavelength", "&Inductive Reactance",
+    "&Capacitive Reactance", "&Resonance", "&About Tessaly",
 };
 
 // The page's top is 60 pixels below the tab control's and it is centred over it.
@@ -76,16 +76,16 @@ TEST(MainWindow, ClickingATabShowsItsPageAndTypedValuesAreLostOnLeaving)
     app.ClickTab(resonance);
     EXPECT_EQ(app.SelectedTab(), resonance);
     HWND page = app.Page();
-    ASSERT_NE(app.Control(1004), nullptr);
-    app.SetText(1006, "10");
+    ASSERT_NE(app.Control(IDC_RESONANCE_FREQUENCY), nullptr);
+    app.SetText(IDC_RESONANCE_INDUCTANCE, "10");
 
     app.ClickTab(resonance);  // already selected: no change
     EXPECT_EQ(app.Page(), page);
-    EXPECT_EQ(app.Text(1006), "10");
+    EXPECT_EQ(app.Text(IDC_RESONANCE_INDUCTANCE), "10");
 
     app.SelectTab("&About Tessaly");
     app.SelectTab(resonance);
-    EXPECT_EQ(app.Text(1006), "");
+    EXPECT_EQ(app.Text(IDC_RESONANCE_INDUCTANCE), "");
 }
 
 TEST(MainWindow, ThePageFollowsTheMovedWindow)
@@ -93,7 +93,7 @@ TEST(MainWindow, ThePageFollowsTheMovedWindow)
     Tessaly app;
     ASSERT_TRUE(app.Started());
     app.SelectTab("&Resonance");
-    app.SetText(1006, "10");
+    app.SetText(IDC_RESONANCE_INDUCTANCE, "10");
     RECT window;
     GetWindowRect(app.Main(), &window);
     for (int step = 1; step <= 3; step++) {
@@ -102,7 +102,7 @@ TEST(MainWindow, ThePageFollowsTheMovedWindow)
         app.Settle();
         ExpectPlacedOverTabs(app);
     }
-    EXPECT_EQ(app.Text(1006), "10");
+    EXPECT_EQ(app.Text(IDC_RESONANCE_INDUCTANCE), "10");
 }
 
 TEST(MainWindow, EndProgramEndsWithExitCodeZero)

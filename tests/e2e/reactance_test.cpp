@@ -8,11 +8,16 @@
 namespace {
 
 enum {
-    ReactanceButton = 1006, FrequencyButton = 1007, SecondButton = 1008,
-    FrequencyField = 1009, FrequencyUnit = 1010,
-    SecondField = 1011, SecondUnit = 1012,
-    ReactanceField = 1013, ReactanceUnit = 1014,
-    SecondGroup = 1015,
+    ReactanceButton = IDC_REACTANCE_REACTANCE_BUTTON,
+    FrequencyButton = IDC_REACTANCE_FREQUENCY_BUTTON,
+    SecondButton = IDC_REACTANCE_COMPONENT_BUTTON,
+    FrequencyField = IDC_REACTANCE_FREQUENCY,
+    FrequencyUnit = IDC_REACTANCE_FREQUENCY_UNIT,
+    SecondField = IDC_REACTANCE_COMPONENT,
+    SecondUnit = IDC_REACTANCE_COMPONENT_UNIT,
+    ReactanceField = IDC_REACTANCE_REACTANCE,
+    ReactanceUnit = IDC_REACTANCE_REACTANCE_UNIT,
+    SecondGroup = IDC_REACTANCE_COMPONENT_GROUP,
 };
 
 struct Tab {
@@ -77,6 +82,7 @@ struct Example {
 
 // Units by index: frequency Hz kHz mHz, capacitance uf pf, inductance mh uh,
 // reactance Ohms kOhms mOhms.
+// clang-format off
 static const Example Examples[] = {
 //   tab          computing        frequency second reactance f  s  x  field           written            focus
     {&Capacitive, ReactanceButton, "7",      "100", "",       2, 1, 0, ReactanceField, "227.370911",      SecondField},
@@ -87,6 +93,7 @@ static const Example Examples[] = {
     {&Inductive,  FrequencyButton, "",       "10",  "500",    1, 1, 0, FrequencyField, "7957.981934",     SecondField},
     {&Inductive,  SecondButton,    "7",      "",    "500",    2, 0, 0, SecondField,    "0.011369",        FrequencyField},
 };
+// clang-format on
 
 TEST(ReactancePages, WorkedExamples)
 {
@@ -134,6 +141,7 @@ struct Error {
     int focus;
 };
 
+// clang-format off
 static const Error Errors[] = {
 //   tab          computing        frequency second reactance message                              focus
     {&Capacitive, FrequencyButton, "",       "",    "abc",    "Invalid reactance value entered",   ReactanceField},
@@ -143,6 +151,7 @@ static const Error Errors[] = {
     {&Inductive,  ReactanceButton, "",       "",    "",       "Inductance value missing",          SecondField},
     {&Inductive,  SecondButton,    "7",      "",    "0",      "Reactance value missing",           ReactanceField},
 };
+// clang-format on
 
 TEST(ReactancePages, ErrorsShowTheirBoxAndMoveTheFocus)
 {

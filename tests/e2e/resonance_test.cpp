@@ -7,10 +7,15 @@
 namespace {
 
 enum {
-    FrequencyButton = 1001, InductanceButton = 1002, CapacitanceButton = 1003,
-    FrequencyField = 1004, FrequencyUnit = 1005,
-    InductanceField = 1006, InductanceUnit = 1007,
-    CapacitanceField = 1008, CapacitanceUnit = 1009,
+    FrequencyButton = IDC_RESONANCE_FREQUENCY_BUTTON,
+    InductanceButton = IDC_RESONANCE_INDUCTANCE_BUTTON,
+    CapacitanceButton = IDC_RESONANCE_CAPACITANCE_BUTTON,
+    FrequencyField = IDC_RESONANCE_FREQUENCY,
+    FrequencyUnit = IDC_RESONANCE_FREQUENCY_UNIT,
+    InductanceField = IDC_RESONANCE_INDUCTANCE,
+    InductanceUnit = IDC_RESONANCE_INDUCTANCE_UNIT,
+    CapacitanceField = IDC_RESONANCE_CAPACITANCE,
+    CapacitanceUnit = IDC_RESONANCE_CAPACITANCE_UNIT,
 };
 
 TEST(ResonancePage, StartsWithItsDefaults)
@@ -39,6 +44,7 @@ struct Example {
 };
 
 // Units by index: frequency Hz kHz mHz, inductance mh uh, capacitance uf pf.
+// clang-format off
 static const Example Examples[] = {
 //   computing          frequency inductance capacitance  f  l  c  field             written           focus
     {FrequencyButton,   "",       "10",      "100",       1, 1, 1, FrequencyField,   "5033.069824",    CapacitanceField},
@@ -50,6 +56,7 @@ static const Example Examples[] = {
     {CapacitanceButton, "7",      "10",      "",          2, 1, 1, CapacitanceField, "51.697533",      InductanceField},
     {CapacitanceButton, "7",      "10",      "",          2, 1, 0, CapacitanceField, "0.000052",       InductanceField},
 };
+// clang-format on
 
 TEST(ResonancePage, WorkedExamples)
 {
@@ -80,6 +87,7 @@ struct Error {
     int focus;
 };
 
+// clang-format off
 static const Error Errors[] = {
 //   computing          frequency inductance capacitance message                              focus
     {FrequencyButton,   "",       "abc",     "",          "Invalid inductance value entered",  InductanceField},
@@ -90,6 +98,7 @@ static const Error Errors[] = {
     {InductanceButton,  "x",      "",        "100",       "Invalid frequency value entered",   FrequencyField},
     {CapacitanceButton, "",       "",        "",          "Frequency value is missing",        FrequencyField},
 };
+// clang-format on
 
 TEST(ResonancePage, ErrorsShowTheirBoxAndMoveTheFocus)
 {

@@ -1,6 +1,9 @@
 // The resources built into tessaly.exe, read back as the system reads them:
 // the eight dialog templates control by control, the icon's image bytes, the
 // version record; and the DLLs the program imports.
+#include "page_ids.h"
+#include "resource.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -176,12 +179,12 @@ const DWORD Icon = Child | SS_ICON;
 const DWORD PushButton = Child | WS_TABSTOP | BS_PUSHBUTTON;
 const DWORD DefaultButton = Child | WS_TABSTOP | BS_DEFPUSHBUTTON;
 const DWORD Tabs = Child | TCS_MULTILINE;
-static_assert(GroupBox == 0x50000007 && Radio == 0x50000009 && EditField == 0x50810080 &&
-                  DropDown == 0x50210002 && Label == 0x50020000 && Icon == 0x50000003 &&
-                  PushButton == 0x50010000 && DefaultButton == 0x50010001 && Tabs == 0x50000200,
+static_assert(GroupBox == 0x50000007 && Radio == 0x50000009 && EditField == 0x50810080 && DropDown == 0x50210002 &&
+                  Label == 0x50020000 && Icon == 0x50000003 && PushButton == 0x50010000 &&
+                  DefaultButton == 0x50010001 && Tabs == 0x50000200,
               "the style words as the templates store them");
 
-const DWORD PageStyle = WS_POPUP | DS_SETFONT;                                          // 0x80000040
+const DWORD PageStyle = WS_POPUP | DS_SETFONT;                                            // 0x80000040
 const DWORD MainStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;  // 0x80C800C0
 static_assert(PageStyle == 0x80000040 && MainStyle == 0x80C800C0, "the dialog style words");
 
@@ -195,11 +198,13 @@ struct ControlRow {
     DWORD style;
 };
 
+// clang-format off
 const ControlRow MainControls[] = {
     // id      class       text            x    y    cx   cy   style
-    {1029,     TabControl, "Tab1",         7,   7,   291, 234, Tabs},
+    {IDC_TABS, TabControl, "Tab1",         7,   7,   291, 234, Tabs},
     {IDCANCEL, Button,     "&End Program", 103, 251, 100, 14,  PushButton},
 };
+// clang-format on
 
 const char *const AboutTitle = "Tessaly by the Tessaly authors";
 const char *const AboutVersion = "Version 1.1.0, October 2008";
@@ -210,122 +215,136 @@ const char *const AboutCredit =
     "The theory of these formulas comes mainly from the radio amateur's handbook; "
     "thanks to its publisher for publishing it for so many years.";
 
+// clang-format off
 const ControlRow AboutControls[] = {
     // id   class   text             x   y    cx   cy  style
     {NoId,  Static, AboutTitle,      59, 20,  133, 10, Label},
     {NoId,  Static, AboutVersion,    59, 32,  133, 10, Label},
     {NoId,  Static, "",              13, 54,  192, 29, Label},
-    {1030,  Static, "",              26, 18,  20,  20, Icon},
+    {IDC_ABOUT_ICON,  Static, "",              26, 18,  20,  20, Icon},
     {NoId,  Static, AboutDisclaimer, 13, 86,  196, 27, Label},
     {NoId,  Static, AboutCredit,     13, 116, 196, 27, Label},
 };
+// clang-format on
 
+// clang-format off
 const ControlRow ResonanceControls[] = {
     // id   class     text           x    y    cx   cy  style
     {NoId,  Button,   "Computing",   7,   7,   106, 69, GroupBox},
-    {1001,  Button,   "Frequency",   21,  21,  69,  12, Radio},
-    {1002,  Button,   "Inductance",  21,  39,  72,  12, Radio},
-    {1003,  Button,   "Capacitance", 21,  57,  78,  12, Radio},
+    {IDC_RESONANCE_FREQUENCY_BUTTON,  Button,   "Frequency",   21,  21,  69,  12, Radio},
+    {IDC_RESONANCE_INDUCTANCE_BUTTON,  Button,   "Inductance",  21,  39,  72,  12, Radio},
+    {IDC_RESONANCE_CAPACITANCE_BUTTON,  Button,   "Capacitance", 21,  57,  78,  12, Radio},
     {NoId,  Button,   "Frequency",   121, 7,   99,  69, GroupBox},
-    {1004,  Edit,     "",            129, 17,  78,  14, EditField},
-    {1005,  ComboBox, "",            129, 42,  66,  48, DropDown},
+    {IDC_RESONANCE_FREQUENCY,  Edit,     "",            129, 17,  78,  14, EditField},
+    {IDC_RESONANCE_FREQUENCY_UNIT,  ComboBox, "",            129, 42,  66,  48, DropDown},
     {NoId,  Button,   "Inductance",  7,   80,  106, 71, GroupBox},
-    {1006,  Edit,     "",            14,  92,  81,  14, EditField},
-    {1007,  ComboBox, "",            14,  118, 75,  48, DropDown},
+    {IDC_RESONANCE_INDUCTANCE,  Edit,     "",            14,  92,  81,  14, EditField},
+    {IDC_RESONANCE_INDUCTANCE_UNIT,  ComboBox, "",            14,  118, 75,  48, DropDown},
     {NoId,  Button,   "Capacitance", 122, 80,  98,  71, GroupBox},
-    {1008,  Edit,     "",            131, 92,  78,  14, EditField},
-    {1009,  ComboBox, "",            130, 118, 70,  48, DropDown},
+    {IDC_RESONANCE_CAPACITANCE,  Edit,     "",            131, 92,  78,  14, EditField},
+    {IDC_RESONANCE_CAPACITANCE_UNIT,  ComboBox, "",            130, 118, 70,  48, DropDown},
     {IDOK,  Button,   "&OK",         96,  162, 50,  14, DefaultButton},
 };
+// clang-format on
 
+// clang-format off
 const ControlRow ReactanceControls[] = {
     // id   class     text           x    y    cx   cy  style
     {NoId,  Button,   "Computing",   7,   7,   97,  69, GroupBox},
-    {1006,  Button,   "Reactance",   21,  21,  69,  12, Radio},
-    {1007,  Button,   "Frequency",   21,  39,  72,  12, Radio},
-    {1008,  Button,   "Capacitance", 21,  57,  78,  12, Radio},
+    {IDC_REACTANCE_REACTANCE_BUTTON,  Button,   "Reactance",   21,  21,  69,  12, Radio},
+    {IDC_REACTANCE_FREQUENCY_BUTTON,  Button,   "Frequency",   21,  39,  72,  12, Radio},
+    {IDC_REACTANCE_COMPONENT_BUTTON,  Button,   "Capacitance", 21,  57,  78,  12, Radio},
     {NoId,  Button,   "Frequency",   112, 7,   99,  69, GroupBox},
-    {1009,  Edit,     "",            120, 17,  78,  14, EditField},
-    {1010,  ComboBox, "",            120, 42,  66,  48, DropDown},
-    {1015,  Button,   "Capacitance", 7,   82,  98,  68, GroupBox},
-    {1011,  Edit,     "",            17,  94,  78,  14, EditField},
-    {1012,  ComboBox, "",            17,  120, 68,  39, DropDown},
+    {IDC_REACTANCE_FREQUENCY,  Edit,     "",            120, 17,  78,  14, EditField},
+    {IDC_REACTANCE_FREQUENCY_UNIT,  ComboBox, "",            120, 42,  66,  48, DropDown},
+    {IDC_REACTANCE_COMPONENT_GROUP,  Button,   "Capacitance", 7,   82,  98,  68, GroupBox},
+    {IDC_REACTANCE_COMPONENT,  Edit,     "",            17,  94,  78,  14, EditField},
+    {IDC_REACTANCE_COMPONENT_UNIT,  ComboBox, "",            17,  120, 68,  39, DropDown},
     {NoId,  Button,   "Reactance",   112, 81,  99,  69, GroupBox},
-    {1013,  Edit,     "",            119, 94,  81,  14, EditField},
-    {1014,  ComboBox, "",            120, 119, 75,  48, DropDown},
+    {IDC_REACTANCE_REACTANCE,  Edit,     "",            119, 94,  81,  14, EditField},
+    {IDC_REACTANCE_REACTANCE_UNIT,  ComboBox, "",            120, 119, 75,  48, DropDown},
     {IDOK,  Button,   "&OK",         85,  157, 50,  14, DefaultButton},
 };
+// clang-format on
 
+// clang-format off
 const ControlRow WavelengthControls[] = {
     // id   class     text                    x    y    cx  cy   style
     {NoId,  Button,   "Frequency",            6,   7,   97, 69,  GroupBox},
-    {1024,  Edit,     "",                     16,  20,  78, 14,  EditField},
-    {1025,  ComboBox, "",                     16,  45,  52, 48,  DropDown},
+    {IDC_WAVELENGTH_FREQUENCY,  Edit,     "",                     16,  20,  78, 14,  EditField},
+    {IDC_WAVELENGTH_FREQUENCY_UNIT,  ComboBox, "",                     16,  45,  52, 48,  DropDown},
     {NoId,  Button,   "Velocity or K factor", 6,   81,  98, 45,  GroupBox},
-    {1023,  Edit,     "",                     17,  94,  67, 14,  EditField},
+    {IDC_WAVELENGTH_VELOCITY,  Edit,     "",                     17,  94,  67, 14,  EditField},
     {NoId,  Button,   "Wavelength",           112, 7,   99, 120, GroupBox},
     {NoId,  Static,   "1/4",                  119, 20,  15, 8,   Label},
-    {1019,  Edit,     "",                     140, 18,  65, 14,  EditField},
+    {IDC_WAVELENGTH_QUARTER,  Edit,     "",                     140, 18,  65, 14,  EditField},
     {NoId,  Static,   "1/2",                  119, 39,  15, 8,   Label},
-    {1026,  Edit,     "",                     140, 37,  65, 14,  EditField},
+    {IDC_WAVELENGTH_HALF,  Edit,     "",                     140, 37,  65, 14,  EditField},
     {NoId,  Static,   "Full",                 119, 58,  17, 8,   Label},
-    {1027,  Edit,     "",                     140, 55,  65, 14,  EditField},
-    {1020,  ComboBox, "",                     134, 81,  61, 48,  DropDown},
+    {IDC_WAVELENGTH_FULL,  Edit,     "",                     140, 55,  65, 14,  EditField},
+    {IDC_WAVELENGTH_LENGTH_UNIT,  ComboBox, "",                     134, 81,  61, 48,  DropDown},
     {IDOK,  Button,   "OK",                   85,  133, 50, 14,  DefaultButton},
 };
+// clang-format on
 
+// clang-format off
 const ControlRow InductorControls[] = {
     // id   class     text          x    y    cx  cy  style
     {NoId,  Button,   "Computing",  7,   7,   79, 91, GroupBox},
-    {1024,  Button,   "Length",     16,  23,  60, 12, Radio},
-    {1025,  Button,   "Turns",      16,  45,  60, 12, Radio},
-    {1026,  Button,   "Inductance", 15,  67,  60, 12, Radio},
+    {IDC_INDUCTOR_LENGTH_BUTTON,  Button,   "Length",     16,  23,  60, 12, Radio},
+    {IDC_INDUCTOR_TURNS_BUTTON,  Button,   "Turns",      16,  45,  60, 12, Radio},
+    {IDC_INDUCTOR_INDUCTANCE_BUTTON,  Button,   "Inductance", 15,  67,  60, 12, Radio},
     {NoId,  Button,   "Turns",      95,  7,   79, 33, GroupBox},
-    {1029,  Edit,     "",           101, 18,  62, 14, EditField},
+    {IDC_INDUCTOR_TURNS,  Edit,     "",           101, 18,  62, 14, EditField},
     {NoId,  Button,   "Length",     95,  41,  80, 57, GroupBox},
-    {1030,  Edit,     "",           103, 52,  62, 14, EditField},
-    {1031,  ComboBox, "",           104, 74,  57, 48, DropDown},
+    {IDC_INDUCTOR_LENGTH,  Edit,     "",           103, 52,  62, 14, EditField},
+    {IDC_INDUCTOR_LENGTH_UNIT,  ComboBox, "",           104, 74,  57, 48, DropDown},
     {NoId,  Button,   "Diameter",   7,   99,  80, 60, GroupBox},
-    {1027,  Edit,     "",           15,  110, 62, 14, EditField},
-    {1028,  ComboBox, "",           16,  132, 57, 48, DropDown},
+    {IDC_INDUCTOR_DIAMETER,  Edit,     "",           15,  110, 62, 14, EditField},
+    {IDC_INDUCTOR_DIAMETER_UNIT,  ComboBox, "",           16,  132, 57, 48, DropDown},
     {NoId,  Button,   "Inductance", 95,  99,  80, 60, GroupBox},
-    {1032,  Edit,     "",           103, 110, 62, 14, EditField},
-    {1033,  ComboBox, "",           105, 132, 57, 48, DropDown},
+    {IDC_INDUCTOR_INDUCTANCE,  Edit,     "",           103, 110, 62, 14, EditField},
+    {IDC_INDUCTOR_INDUCTANCE_UNIT,  ComboBox, "",           105, 132, 57, 48, DropDown},
     {IDOK,  Button,   "OK",         68,  169, 50, 14, DefaultButton},
 };
+// clang-format on
 
+// clang-format off
 const ControlRow ToroidControls[] = {
     // id   class     text                     x    y    cx  cy  style
     {NoId,  Button,   "Computing",             7,   7,   79, 61, GroupBox},
-    {1025,  Button,   "Turns",                 15,  18,  60, 12, Radio},
-    {1026,  Button,   "Inductance",            15,  34,  60, 12, Radio},
-    {1027,  Button,   "AL",                    15,  50,  60, 12, Radio},
+    {IDC_TOROID_TURNS_BUTTON,  Button,   "Turns",                 15,  18,  60, 12, Radio},
+    {IDC_TOROID_INDUCTANCE_BUTTON,  Button,   "Inductance",            15,  34,  60, 12, Radio},
+    {IDC_TOROID_AL_BUTTON,  Button,   "AL",                    15,  50,  60, 12, Radio},
     {NoId,  Button,   "AL (uH per 100 turns)", 7,   72,  79, 32, GroupBox},
-    {1034,  Edit,     "",                      17,  84,  54, 12, EditField},
+    {IDC_TOROID_AL,  Edit,     "",                      17,  84,  54, 12, EditField},
     {NoId,  Button,   "Turns",                 95,  7,   79, 33, GroupBox},
-    {1029,  Edit,     "",                      101, 18,  62, 14, EditField},
+    {IDC_TOROID_TURNS,  Edit,     "",                      101, 18,  62, 14, EditField},
     {NoId,  Button,   "Inductance",            94,  44,  80, 60, GroupBox},
-    {1032,  Edit,     "",                      102, 55,  62, 14, EditField},
-    {1033,  ComboBox, "",                      104, 77,  57, 48, DropDown},
+    {IDC_TOROID_INDUCTANCE,  Edit,     "",                      102, 55,  62, 14, EditField},
+    {IDC_TOROID_INDUCTANCE_UNIT,  ComboBox, "",                      104, 77,  57, 48, DropDown},
     {IDOK,  Button,   "OK",                    67,  117, 50, 14, DefaultButton},
 };
+// clang-format on
 
+// clang-format off
 const ControlRow ThermistorControls[] = {
     // id   class   text                x    y    cx  cy  style
     {NoId,  Button, "Computing",        7,   7,   79, 65, GroupBox},
-    {1035,  Button, "Temperature",      15,  18,  60, 12, Radio},
-    {1036,  Button, "Resistance",       15,  34,  60, 12, Radio},
-    {1037,  Button, "B (Beta)",         15,  50,  60, 12, Radio},
+    {IDC_THERMISTOR_TEMPERATURE_BUTTON,  Button, "Temperature",      15,  18,  60, 12, Radio},
+    {IDC_THERMISTOR_RESISTANCE_BUTTON,  Button, "Resistance",       15,  34,  60, 12, Radio},
+    {IDC_THERMISTOR_BETA_BUTTON,  Button, "B (Beta)",         15,  50,  60, 12, Radio},
     {NoId,  Button, "Resistance @ 25C", 96,  7,   79, 32, GroupBox},
-    {1043,  Edit,   "",                 110, 20,  54, 12, EditField},
+    {IDC_THERMISTOR_R25,  Edit,   "",                 110, 20,  54, 12, EditField},
     {NoId,  Button, "B (Beta)",         96,  40,  79, 32, GroupBox},
-    {1038,  Edit,   "",                 112, 52,  54, 12, EditField},
+    {IDC_THERMISTOR_BETA,  Edit,   "",                 112, 52,  54, 12, EditField},
     {NoId,  Button, "Temperature (C)",  7,   79,  79, 34, GroupBox},
-    {1041,  Edit,   "",                 13,  90,  62, 14, EditField},
+    {IDC_THERMISTOR_TEMPERATURE,  Edit,   "",                 13,  90,  62, 14, EditField},
     {NoId,  Button, "Resistance",       95,  79,  80, 34, GroupBox},
-    {1039,  Edit,   "",                 103, 90,  62, 14, EditField},
+    {IDC_THERMISTOR_RESISTANCE,  Edit,   "",                 103, 90,  62, 14, EditField},
     {IDOK,  Button, "OK",               63,  122, 50, 14, DefaultButton},
 };
+// clang-format on
 
 struct DialogRow {
     const char *name;
@@ -338,6 +357,7 @@ struct DialogRow {
 
 #define CONTROLS(table) table, sizeof table / sizeof table[0]
 
+// clang-format off
 const DialogRow Dialogs[] = {
     // name         style      cx   cy   caption    controls
     {"MAINDIALOG",  MainStyle, 305, 272, "Tessaly", CONTROLS(MainControls)},
@@ -349,6 +369,7 @@ const DialogRow Dialogs[] = {
     {"TOROID",      PageStyle, 187, 151, "",        CONTROLS(ToroidControls)},
     {"THERMISTOR",  PageStyle, 182, 143, "",        CONTROLS(ThermistorControls)},
 };
+// clang-format on
 
 void PrintTo(const DialogRow &row, std::ostream *out)
 {
@@ -408,6 +429,7 @@ const DWORD IconImageBytes = 744;  // header 40 + palette 64 + colour bitmap 512
 const size_t PaletteOffset = 40, ColourOffset = 104, MaskOffset = 616;
 
 // The standard 16-colour palette as the image stores it.
+// clang-format off
 const RGBQUAD StandardPalette[16] = {
     // blue  green red
     {0x00, 0x00, 0x00, 0},  // black
@@ -427,6 +449,7 @@ const RGBQUAD StandardPalette[16] = {
     {0xFF, 0xFF, 0x00, 0},  // cyan
     {0xFF, 0xFF, 0xFF, 0},  // white
 };
+// clang-format on
 enum { Black = 0, LightGrey = 7, Red = 9, Magenta = 13 };
 const int BandTop = 13, BandBottom = 22;  // rows from the top
 
@@ -585,6 +608,7 @@ struct VersionString {
     const char *key, *value;
 };
 
+// clang-format off
 const VersionString VersionStrings[] = {
     // key                 value
     {"Comments",           ""},
@@ -600,6 +624,7 @@ const VersionString VersionStrings[] = {
     {"ProductVersion",     "1, 1, 0, 0"},
     {"SpecialBuild",       ""},
 };
+// clang-format on
 
 TEST(Resources, VersionRecord)
 {
@@ -667,8 +692,8 @@ TEST(Resources, VersionRecordAsTheSystemReadsIt)
     EXPECT_EQ(fixed->dwFileVersionLS, 0x00020001u);
 
     WORD *translation = nullptr;
-    ASSERT_TRUE(VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation),
-                               &length));
+    ASSERT_TRUE(
+        VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation), &length));
     ASSERT_EQ(length, 4u);
     EXPECT_EQ(translation[0], 0x0409);
     EXPECT_EQ(translation[1], 0x04B0);

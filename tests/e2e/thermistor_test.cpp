@@ -7,8 +7,13 @@
 namespace {
 
 enum {
-    TemperatureButton = 1035, ResistanceButton = 1036, BetaButton = 1037,
-    BetaField = 1038, ResistanceField = 1039, TemperatureField = 1041, R25Field = 1043,
+    TemperatureButton = IDC_THERMISTOR_TEMPERATURE_BUTTON,
+    ResistanceButton = IDC_THERMISTOR_RESISTANCE_BUTTON,
+    BetaButton = IDC_THERMISTOR_BETA_BUTTON,
+    BetaField = IDC_THERMISTOR_BETA,
+    ResistanceField = IDC_THERMISTOR_RESISTANCE,
+    TemperatureField = IDC_THERMISTOR_TEMPERATURE,
+    R25Field = IDC_THERMISTOR_R25,
 };
 
 const char Tab[] = "T&hermistors";
@@ -33,6 +38,7 @@ struct Example {
     const char *written;
 };
 
+// clang-format off
 static const Example Examples[] = {
 //   computing           R25      T       R       B       field             written
     {ResistanceButton,  "10000", "0",    "",     "3950", ResistanceField,  "33620.603721"},
@@ -41,6 +47,7 @@ static const Example Examples[] = {
     // too wide for 63 characters in fixed point
     {ResistanceButton,  "10000", "-250", "",     "3950", ResistanceField,  "2.230440e+72"},
 };
+// clang-format on
 
 TEST(ThermistorPage, WorkedExamples)
 {
@@ -69,12 +76,14 @@ struct Error {
     int focus;
 };
 
+// clang-format off
 static const Error Errors[] = {
 //   computing           R25      T     R      B       message                             focus
     {BetaButton,        "",      "",   "",    "",     "Resistance at T0 missing",         R25Field},
     {ResistanceButton,  "10000", "",   "",    "3950", "Temperature value missing",        TemperatureField},
     {TemperatureButton, "10000", "",   "abc", "3950", "Invalid resistance value entered", ResistanceField},
 };
+// clang-format on
 
 TEST(ThermistorPage, ErrorsShowTheirBoxAndMoveTheFocus)
 {

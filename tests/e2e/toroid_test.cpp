@@ -7,8 +7,13 @@
 namespace {
 
 enum {
-    TurnsButton = 1025, InductanceButton = 1026, AlButton = 1027,
-    TurnsField = 1029, InductanceField = 1032, InductanceUnit = 1033, AlField = 1034,
+    TurnsButton = IDC_TOROID_TURNS_BUTTON,
+    InductanceButton = IDC_TOROID_INDUCTANCE_BUTTON,
+    AlButton = IDC_TOROID_AL_BUTTON,
+    TurnsField = IDC_TOROID_TURNS,
+    InductanceField = IDC_TOROID_INDUCTANCE,
+    InductanceUnit = IDC_TOROID_INDUCTANCE_UNIT,
+    AlField = IDC_TOROID_AL,
 };
 
 // Inductance units by index.
@@ -39,6 +44,7 @@ struct Example {
     const char *written;
 };
 
+// clang-format off
 static const Example Examples[] = {
 //   computing          turns   inductance AL     unit field            written
     {InductanceButton, "1000", "",        "1.1", Uh,  InductanceField, "110.000000"},
@@ -48,6 +54,7 @@ static const Example Examples[] = {
     // 2^-100 turns: too wide for 63 characters in fixed point
     {AlButton,         "7.888609052210118e-31", "1", "", Uh, AlField,  "1.606938e+64"},
 };
+// clang-format on
 
 TEST(ToroidPage, WorkedExamples)
 {

@@ -8,8 +8,13 @@
 namespace {
 
 enum {
-    QuarterField = 1019, LengthUnit = 1020, VelocityField = 1023,
-    FrequencyField = 1024, FrequencyUnit = 1025, HalfField = 1026, FullField = 1027,
+    QuarterField = IDC_WAVELENGTH_QUARTER,
+    LengthUnit = IDC_WAVELENGTH_LENGTH_UNIT,
+    VelocityField = IDC_WAVELENGTH_VELOCITY,
+    FrequencyField = IDC_WAVELENGTH_FREQUENCY,
+    FrequencyUnit = IDC_WAVELENGTH_FREQUENCY_UNIT,
+    HalfField = IDC_WAVELENGTH_HALF,
+    FullField = IDC_WAVELENGTH_FULL,
 };
 
 enum { Meters, Centimeters, FeetInches, Inches };
@@ -80,6 +85,7 @@ struct Error {
     int focus;
 };
 
+// clang-format off
 static const Error Errors[] = {
 //   frequency velocity quarter half   full   message                                     focus
     {"abc",    "",      "",     "",    "",    "Invalid frequency value entered",          FrequencyField},
@@ -89,6 +95,7 @@ static const Error Errors[] = {
     {"",       "1.0",   "",     "",    "abc", "Invalid length value entered (full wave)", FrequencyField},
     {"",       "1.0",   "0",    "20",  "",    "Frequency value missing",                  FrequencyField},
 };
+// clang-format on
 
 TEST(WavelengthPage, ErrorsShowTheirBoxAndMoveTheFocus)
 {

@@ -14,7 +14,10 @@ namespace {
 
 using namespace exp_log_cases;
 
-bool Same(double a, double b) { return BitsOf(a) == BitsOf(b) || (a != a && b != b); }
+bool Same(double a, double b)
+{
+    return BitsOf(a) == BitsOf(b) || (a != a && b != b);
+}
 
 // Counts and shows the first few differences of one function.
 struct Differences {
@@ -35,7 +38,8 @@ TEST(ExpLogMpfr, HardCasesHoldTheCorrectBits)
         double x = FromBitsOf(c.x);
         double expected = MpfrReference(x, c.ln);
         EXPECT_TRUE(Same(FromBitsOf(c.expected), expected)) << (c.ln ? "ln " : "exp ") << std::hexfloat << x;
-        EXPECT_TRUE(Same(c.ln ? LnRounded(x) : ExpRounded(x), expected)) << (c.ln ? "ln " : "exp ") << std::hexfloat << x;
+        EXPECT_TRUE(Same(c.ln ? LnRounded(x) : ExpRounded(x), expected))
+            << (c.ln ? "ln " : "exp ") << std::hexfloat << x;
     }
 }
 
@@ -83,9 +87,9 @@ std::string ExpectedText(const ThermistorState &state)
     ScanNumber(state.beta.c_str(), &beta);
     double t = temperature, r = resistance, r0 = r25;
     char text[64];
-    if (state.button == 1036)
+    if (state.computed == std::string("resistance"))
         FormatText(text, sizeof text, "%lf", MpfrReference(((1.0 / (t + Kelvin)) - ReciprocalT0) * beta, false) * r0);
-    else if (state.button == 1035)
+    else if (state.computed == std::string("temperature"))
         FormatText(text, sizeof text, "%f", (1.0 / ((MpfrReference(r / r0, true) / beta) + ReciprocalT0)) - Kelvin);
     else
         FormatText(text, sizeof text, "%f",
@@ -95,8 +99,8 @@ std::string ExpectedText(const ThermistorState &state)
 
 TEST(ExpLogMpfr, LargeResistancesOfTheWorkedExamplesAreTheCorrectlyRoundedOnes)
 {
-    EXPECT_EQ(ExpectedText({1036, "3.03869e+07", "-29.789", "", "7518.42"}), "8876930018.376389");
-    EXPECT_EQ(ExpectedText({1036, "2.39006e+11", "34.394", "", "224.86"}), "233563026589.140170");
+    EXPECT_EQ(ExpectedText({"resistance", "3.03869e+07", "-29.789", "", "7518.42"}), "8876930018.376389");
+    EXPECT_EQ(ExpectedText({"resistance", "2.39006e+11", "34.394", "", "224.86"}), "233563026589.140170");
 }
 
 TEST(ExpLogMpfr, ThermistorStatesShowTheCorrectlyRoundedTexts)
@@ -108,7 +112,7 @@ TEST(ExpLogMpfr, ThermistorStatesShowTheCorrectlyRoundedTexts)
         ThermistorState state = RandomThermistorState(random);
         std::string text = PageText(state), expected = ExpectedText(state);
         if (text != expected && differences++ < 10)
-            ADD_FAILURE() << state.button << " r25 " << state.r25 << " t " << state.temperature << " r "
+            ADD_FAILURE() << state.computed << " r25 " << state.r25 << " t " << state.temperature << " r "
                           << state.resistance << " b " << state.beta << ": " << text << ", not " << expected;
         sum.Add(text);
         if (i + 1 == WindowStates) {

@@ -97,6 +97,7 @@ struct HardCase {
     uint64_t x, expected;
 };
 
+// clang-format off
 const HardCase HardCases[] = {
 //   ln     argument               result
     {false, 0x0000000000000000ull, 0x3ff0000000000000ull},  // e^0 = 1 exactly
@@ -159,11 +160,12 @@ const HardCase HardCases[] = {
     {true, 0x000b2a844735a29eull, 0xc086260c8c153c3bull},  // subnormal, within 2^-20.8 ulp of a midpoint
     {true, 0x58906f6d8d5539a4ull, 0x407112077ea7e132ull},  // within 2^-20.4 ulp of a midpoint
 };
+// clang-format on
 
-// A thermistor page's state as typed: the computed quantity (the radio
-// button's id) and the four fields.
+// A thermistor page's state as typed: the computed quantity, by its name in
+// the page description and tessaly-calc, and the four fields.
 struct ThermistorState {
-    int button;
+    const char *computed;
     std::string r25, temperature, resistance, beta;
 };
 
@@ -173,16 +175,17 @@ inline std::string Decimal(Random &random, int lowExponent, int highExponent, bo
     char text[40];
     unsigned whole = 1 + static_cast<unsigned>(random.Next() % 9);
     unsigned fraction = static_cast<unsigned>(random.Next() % 1000);
-    int exponent = lowExponent + static_cast<int>(random.Next() % static_cast<unsigned>(highExponent - lowExponent + 1));
+    int exponent =
+        lowExponent + static_cast<int>(random.Next() % static_cast<unsigned>(highExponent - lowExponent + 1));
     snprintf(text, sizeof text, "%s%u.%03ue%d", negative ? "-" : "", whole, fraction, exponent);
     return text;
 }
 
 inline ThermistorState RandomThermistorState(Random &random)
 {
-    static const int Buttons[] = {1035, 1036, 1037};  // temperature, resistance, B
+    static const char *const Computed[] = {"temperature", "resistance", "beta"};
     ThermistorState state;
-    state.button = Buttons[random.Next() % 3];
+    state.computed = Computed[random.Next() % 3];
     state.r25 = Decimal(random, 0, 11, false);
     char text[40];
     unsigned hundredths = static_cast<unsigned>(random.Next() % 30000);  // -60.00 to 239.99
@@ -197,11 +200,10 @@ inline ThermistorState RandomThermistorState(Random &random)
     return state;
 }
 
-// The state as one line of tessaly-calc batch, computing what its button picks.
+// The state as one line of tessaly-calc batch.
 inline std::string BatchLine(const ThermistorState &state)
 {
-    const char *computed = state.button == 1035 ? "temperature" : state.button == 1036 ? "resistance" : "beta";
-    return std::string("thermistor --compute ") + computed + " --r25 " + state.r25 + " --temperature " +
+    return std::string("thermistor --compute ") + state.computed + " --r25 " + state.r25 + " --temperature " +
            state.temperature + " --resistance " + state.resistance + " --beta " + state.beta + "\n";
 }
 

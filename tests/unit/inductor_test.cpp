@@ -1,17 +1,21 @@
 // The air-core inductor page on an in-memory page: defaults, worked examples
 // in every unit, where single precision shows in the digits, the order of
 // the reads, and results that are not ordinary numbers.
-#include "calculators.h"
-#include "memory_page.h"
-
-#include <gtest/gtest.h>
+#include "page_harness.h"
 
 namespace {
 
 enum {
-    LengthButton = 1024, TurnsButton = 1025, InductanceButton = 1026,
-    DiameterField = 1027, DiameterUnit = 1028, TurnsField = 1029,
-    LengthField = 1030, LengthUnit = 1031, InductanceField = 1032, InductanceUnit = 1033,
+    LengthButton = IDC_INDUCTOR_LENGTH_BUTTON,
+    TurnsButton = IDC_INDUCTOR_TURNS_BUTTON,
+    InductanceButton = IDC_INDUCTOR_INDUCTANCE_BUTTON,
+    DiameterField = IDC_INDUCTOR_DIAMETER,
+    DiameterUnit = IDC_INDUCTOR_DIAMETER_UNIT,
+    TurnsField = IDC_INDUCTOR_TURNS,
+    LengthField = IDC_INDUCTOR_LENGTH,
+    LengthUnit = IDC_INDUCTOR_LENGTH_UNIT,
+    InductanceField = IDC_INDUCTOR_INDUCTANCE,
+    InductanceUnit = IDC_INDUCTOR_INDUCTANCE_UNIT,
 };
 
 // Units by index: dimensions cm mm inches, inductance mh uh.
@@ -63,65 +67,65 @@ TEST(AirInductor, CreationChecksInductanceFillsUnitsAndFocusesTurns)
     EXPECT_TRUE(memory.errorBoxes.empty());
 }
 
-struct Example {
-    Entries entries;
-    int field;
-    const char *written;
-};
-
-static const Example Examples[] = {
-//    computing          turns    inductance    diameter  length  diameter length  inductance  field            written
-    {{InductanceButton, "10",    "",           "1",      "1",    Inches,  Inches, Uh},        InductanceField, "1.724138"},
-    {{InductanceButton, "10",    "",           "1",      "1",    Inches,  Inches, Mh},        InductanceField, "0.001724"},
-    {{InductanceButton, "10",    "",           "2.54",   "2.54", Cm,      Cm,     Uh},        InductanceField, "1.724138"},
-    {{InductanceButton, "10",    "",           "25.4",   "25.4", Mm,      Mm,     Uh},        InductanceField, "1.724138"},
-    {{InductanceButton, "10",    "",           "25.4",   "2.54", Mm,      Cm,     Uh},        InductanceField, "1.724138"},
-    {{InductanceButton, "10",    "",           "1",      "25.4", Inches,  Mm,     Uh},        InductanceField, "1.724138"},
+// Columns: turns, inductance, diameter, length; the diameter, length and
+// inductance units by index.
+// clang-format off
+const PageTables Tables = {
+    &AirInductorDescription,
+    {TurnsField, InductanceField, DiameterField, LengthField},
+    {DiameterUnit, LengthUnit, InductanceUnit},
+    {
+    {{InductanceButton, {"10",   "",           "1",     "1"},    {Inches, Inches, Uh}}, {{InductanceField, "1.724138"}},     TurnsField},
+    {{InductanceButton, {"10",   "",           "1",     "1"},    {Inches, Inches, Mh}}, {{InductanceField, "0.001724"}},     TurnsField},
+    {{InductanceButton, {"10",   "",           "2.54",  "2.54"}, {Cm,     Cm,     Uh}}, {{InductanceField, "1.724138"}},     TurnsField},
+    {{InductanceButton, {"10",   "",           "25.4",  "25.4"}, {Mm,     Mm,     Uh}}, {{InductanceField, "1.724138"}},     TurnsField},
+    {{InductanceButton, {"10",   "",           "25.4",  "2.54"}, {Mm,     Cm,     Uh}}, {{InductanceField, "1.724138"}},     TurnsField},
+    {{InductanceButton, {"10",   "",           "1",     "25.4"}, {Inches, Mm,     Uh}}, {{InductanceField, "1.724138"}},     TurnsField},
     // rounded to single precision: the double would print 526.315789
-    {{InductanceButton, "100",   "",           "2",      "1",    Inches,  Inches, Uh},        InductanceField, "526.315796"},
+    {{InductanceButton, {"100",  "",           "2",     "1"},    {Inches, Inches, Uh}}, {{InductanceField, "526.315796"}},   TurnsField},
     // the field of the computed quantity is not read
-    {{InductanceButton, "10",    "abc",        "1",      "1",    Inches,  Inches, Uh},        InductanceField, "1.724138"},
+    {{InductanceButton, {"10",   "abc",        "1",     "1"},    {Inches, Inches, Uh}}, {{InductanceField, "1.724138"}},     TurnsField},
     // zero is a value, not a missing one
-    {{InductanceButton, "0",     "",           "1",      "1",    Inches,  Inches, Uh},        InductanceField, "0.000000"},
-    {{InductanceButton, "10",    "",           "0",      "1",    Inches,  Inches, Uh},        InductanceField, "0.000000"},
-    {{InductanceButton, "10",    "",           "0",      "0",    Inches,  Inches, Uh},        InductanceField, "nan"},
+    {{InductanceButton, {"0",    "",           "1",     "1"},    {Inches, Inches, Uh}}, {{InductanceField, "0.000000"}},     TurnsField},
+    {{InductanceButton, {"10",   "",           "0",     "1"},    {Inches, Inches, Uh}}, {{InductanceField, "0.000000"}},     TurnsField},
+    {{InductanceButton, {"10",   "",           "0",     "0"},    {Inches, Inches, Uh}}, {{InductanceField, "nan"}},          TurnsField},
     // not rounded to single precision: that would print 31.304953
-    {{TurnsButton,      "",      "10",         "1",      "2",    Inches,  Inches, Uh},        TurnsField,      "31.304952"},
-    {{TurnsButton,      "abc",   "0.01",       "1",      "2",    Inches,  Inches, Mh},        TurnsField,      "31.304951"},
-    {{TurnsButton,      "",      "10",         "2.54",   "50.8", Cm,      Mm,     Uh},        TurnsField,      "31.304952"},
-    {{TurnsButton,      "",      "10",         "0",      "1",    Inches,  Inches, Uh},        TurnsField,      "inf"},
-    {{TurnsButton,      "",      "-10",        "1",      "2",    Inches,  Inches, Uh},        TurnsField,      "nan"},
+    {{TurnsButton,      {"",     "10",         "1",     "2"},    {Inches, Inches, Uh}}, {{TurnsField,      "31.304952"}},    TurnsField},
+    {{TurnsButton,      {"abc",  "0.01",       "1",     "2"},    {Inches, Inches, Mh}}, {{TurnsField,      "31.304951"}},    TurnsField},
+    {{TurnsButton,      {"",     "10",         "2.54",  "50.8"}, {Cm,     Mm,     Uh}}, {{TurnsField,      "31.304952"}},    TurnsField},
+    {{TurnsButton,      {"",     "10",         "0",     "1"},    {Inches, Inches, Uh}}, {{TurnsField,      "inf"}},          TurnsField},
+    {{TurnsButton,      {"",     "-10",        "1",     "2"},    {Inches, Inches, Uh}}, {{TurnsField,      "nan"}},          TurnsField},
     // too wide for 63 characters in fixed point
-    {{TurnsButton,      "",      "1e30",       "1e-40",  "1000", Inches,  Inches, Uh},        TurnsField,      "2.000011e+57"},
-    {{LengthButton,     "100",   "526.315796", "2",      "",     Inches,  Inches, Uh},        LengthField,     "1.000000"},
-    {{LengthButton,     "100",   "526.315796", "2",      "x",    Inches,  Cm,     Uh},        LengthField,     "2.540000"},
-    {{LengthButton,     "100",   "526.315796", "2",      "",     Inches,  Mm,     Uh},        LengthField,     "25.400000"},
-    {{LengthButton,     "100",   "0.5",        "50.8",   "",     Mm,      Inches, Mh},        LengthField,     "1.100000"},
+    {{TurnsButton,      {"",     "1e30",       "1e-40", "1000"}, {Inches, Inches, Uh}}, {{TurnsField,      "2.000011e+57"}}, TurnsField},
+    {{LengthButton,     {"100",  "526.315796", "2",     ""},     {Inches, Inches, Uh}}, {{LengthField,     "1.000000"}},     TurnsField},
+    {{LengthButton,     {"100",  "526.315796", "2",     "x"},    {Inches, Cm,     Uh}}, {{LengthField,     "2.540000"}},     TurnsField},
+    {{LengthButton,     {"100",  "526.315796", "2",     ""},     {Inches, Mm,     Uh}}, {{LengthField,     "25.400000"}},    TurnsField},
+    {{LengthButton,     {"100",  "0.5",        "50.8",  ""},     {Mm,     Inches, Mh}}, {{LengthField,     "1.100000"}},     TurnsField},
     // rounded to single precision: the double would print 84664.380667, and 84664.3828125 rounds half up
-    {{LengthButton,     "1000",  "3",          "2",      "",     Inches,  Cm,     Uh},        LengthField,     "84664.382813"},
+    {{LengthButton,     {"1000", "3",          "2",     ""},     {Inches, Cm,     Uh}}, {{LengthField,     "84664.382813"}}, TurnsField},
     // too few turns for the inductance: a negative length, no message
-    {{LengthButton,     "1",     "10",         "1",      "",     Inches,  Inches, Uh},        LengthField,     "-0.447500"},
+    {{LengthButton,     {"1",    "10",         "1",     ""},     {Inches, Inches, Uh}}, {{LengthField,     "-0.447500"}},    TurnsField},
+    },
+    {
+    {{InductanceButton, {"",    "",    "",  ""},    {Inches, Inches, Uh}}, "Turns value missing",              TurnsField},
+    {{InductanceButton, {"abc", "",    "",  ""},    {Inches, Inches, Uh}}, "Invalid turns value entered",      TurnsField},
+    {{InductanceButton, {"  ",  "",    "",  ""},    {Inches, Inches, Uh}}, "Invalid turns value entered",      TurnsField},
+    {{InductanceButton, {"10",  "abc", "",  ""},    {Inches, Inches, Uh}}, "Diameter value missing",           DiameterField},
+    {{InductanceButton, {"10",  "",    "d", ""},    {Inches, Inches, Uh}}, "Invalid diameter value entered",   DiameterField},
+    {{InductanceButton, {"10",  "",    "1", ""},    {Inches, Inches, Uh}}, "Length value missing",             LengthField},
+    {{InductanceButton, {"10",  "",    "1", "-"},   {Inches, Inches, Uh}}, "Invalid length value entered",     LengthField},
+    {{TurnsButton,      {"abc", "",    "",  ""},    {Inches, Inches, Uh}}, "Inductance value missing",         InductanceField},
+    {{TurnsButton,      {"",    ".e5", "",  ""},    {Inches, Inches, Uh}}, "Invalid inductance value entered", InductanceField},
+    {{TurnsButton,      {"",    "10",  "",  ""},    {Inches, Inches, Uh}}, "Diameter value missing",           DiameterField},
+    {{TurnsButton,      {"",    "10",  "1", ""},    {Inches, Inches, Uh}}, "Length value missing",             LengthField},
+    {{LengthButton,     {"",    "",    "",  "abc"}, {Inches, Inches, Uh}}, "Turns value missing",              TurnsField},
+    {{LengthButton,     {"10",  "",    "",  "abc"}, {Inches, Inches, Uh}}, "Inductance value missing",         InductanceField},
+    {{LengthButton,     {"10",  "10",  "",  "abc"}, {Inches, Inches, Uh}}, "Diameter value missing",           DiameterField},
+    },
 };
+// clang-format on
 
-TEST(AirInductor, WorkedExamples)
-{
-    for (const Example &example : Examples) {
-        const Entries &in = example.entries;
-        SCOPED_TRACE(std::string(in.turns) + " turns, " + in.inductance + " L, " + in.diameter + " d, " + in.length +
-                     " l -> " + example.written);
-        InductorPage p(in);
-        EXPECT_EQ(ComputeAirInductor(p.page), 1);
-        EXPECT_TRUE(p.memory.errorBoxes.empty());
-        EXPECT_EQ(p.memory.Text(example.field), example.written);
-        EXPECT_EQ(p.memory.focus, TurnsField);
-        const int fields[] = {TurnsField, InductanceField, DiameterField, LengthField};
-        const char *typed[] = {in.turns, in.inductance, in.diameter, in.length};
-        for (int i = 0; i < 4; i++)
-            if (fields[i] != example.field) {
-                EXPECT_EQ(p.memory.Text(fields[i]), typed[i]);
-            }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(AirInductor, PageCases, ::testing::Values(&Tables));
 
 TEST(AirInductor, WithNoButtonCheckedTheInductanceIsComputed)
 {
@@ -131,48 +135,6 @@ TEST(AirInductor, WithNoButtonCheckedTheInductanceIsComputed)
     EXPECT_EQ(p.memory.Text(InductanceField), "1.724138");
 }
 
-struct ErrorCase {
-    int button;
-    const char *turns, *inductance, *diameter, *length;
-    const char *message;
-    int focus;
-};
-
-static const ErrorCase Errors[] = {
-//   computing          turns  inductance diameter length  message                             focus
-    {InductanceButton, "",    "",        "",      "",     "Turns value missing",               TurnsField},
-    {InductanceButton, "abc", "",        "",      "",     "Invalid turns value entered",       TurnsField},
-    {InductanceButton, "  ",  "",        "",      "",     "Invalid turns value entered",       TurnsField},
-    {InductanceButton, "10",  "abc",     "",      "",     "Diameter value missing",            DiameterField},
-    {InductanceButton, "10",  "",        "d",     "",     "Invalid diameter value entered",    DiameterField},
-    {InductanceButton, "10",  "",        "1",     "",     "Length value missing",              LengthField},
-    {InductanceButton, "10",  "",        "1",     "-",    "Invalid length value entered",      LengthField},
-    {TurnsButton,      "abc", "",        "",      "",     "Inductance value missing",          InductanceField},
-    {TurnsButton,      "",    ".e5",     "",      "",     "Invalid inductance value entered",  InductanceField},
-    {TurnsButton,      "",    "10",      "",      "",     "Diameter value missing",            DiameterField},
-    {TurnsButton,      "",    "10",      "1",     "",     "Length value missing",              LengthField},
-    {LengthButton,     "",    "",        "",      "abc",  "Turns value missing",               TurnsField},
-    {LengthButton,     "10",  "",        "",      "abc",  "Inductance value missing",          InductanceField},
-    {LengthButton,     "10",  "10",      "",      "abc",  "Diameter value missing",            DiameterField},
-};
-
-TEST(AirInductor, ErrorsComeInOrderAndWriteNothing)
-{
-    for (const ErrorCase &error : Errors) {
-        SCOPED_TRACE(error.message);
-        InductorPage p({error.button, error.turns, error.inductance, error.diameter, error.length, Inches, Inches, Uh});
-        EXPECT_EQ(ComputeAirInductor(p.page), 0);
-        ASSERT_EQ(p.memory.errorBoxes.size(), 1u);
-        EXPECT_EQ(p.memory.errorBoxes[0].title, "Inductor");
-        EXPECT_EQ(p.memory.errorBoxes[0].text, error.message);
-        EXPECT_EQ(p.memory.focus, error.focus);
-        EXPECT_EQ(p.memory.Text(TurnsField), error.turns);
-        EXPECT_EQ(p.memory.Text(InductanceField), error.inductance);
-        EXPECT_EQ(p.memory.Text(DiameterField), error.diameter);
-        EXPECT_EQ(p.memory.Text(LengthField), error.length);
-    }
-}
-
 TEST(AirInductor, UnitIndexesOutsideTheListsComeFirstInTheirOrder)
 {
     struct Case {
@@ -180,6 +142,7 @@ TEST(AirInductor, UnitIndexesOutsideTheListsComeFirstInTheirOrder)
         const char *message;
         int focus;
     };
+    // clang-format off
     static const Case cases[] = {
     //   length diameter inductance message                             focus
         {3,     3,       2,         "Invalid length units entered",     LengthUnit},
@@ -187,6 +150,7 @@ TEST(AirInductor, UnitIndexesOutsideTheListsComeFirstInTheirOrder)
         {0,     3,       2,         "Invalid diameter units entered",   DiameterUnit},
         {0,     0,       2,         "Invalid inductance units entered", InductanceUnit},
     };
+    // clang-format on
     for (int button : {LengthButton, TurnsButton, InductanceButton})
         for (const Case &c : cases) {
             SCOPED_TRACE(c.message);

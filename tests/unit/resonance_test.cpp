@@ -1,17 +1,19 @@
 // The Resonance page on an in-memory page: defaults, worked examples, the
 // order of reads and checks, and results that are not ordinary numbers.
-#include "calculators.h"
-#include "memory_page.h"
-
-#include <gtest/gtest.h>
+#include "page_harness.h"
 
 namespace {
 
 enum {
-    FrequencyButton = 1001, InductanceButton = 1002, CapacitanceButton = 1003,
-    FrequencyField = 1004, FrequencyUnit = 1005,
-    InductanceField = 1006, InductanceUnit = 1007,
-    CapacitanceField = 1008, CapacitanceUnit = 1009,
+    FrequencyButton = IDC_RESONANCE_FREQUENCY_BUTTON,
+    InductanceButton = IDC_RESONANCE_INDUCTANCE_BUTTON,
+    CapacitanceButton = IDC_RESONANCE_CAPACITANCE_BUTTON,
+    FrequencyField = IDC_RESONANCE_FREQUENCY,
+    FrequencyUnit = IDC_RESONANCE_FREQUENCY_UNIT,
+    InductanceField = IDC_RESONANCE_INDUCTANCE,
+    InductanceUnit = IDC_RESONANCE_INDUCTANCE_UNIT,
+    CapacitanceField = IDC_RESONANCE_CAPACITANCE,
+    CapacitanceUnit = IDC_RESONANCE_CAPACITANCE_UNIT,
 };
 
 struct ResonanceFixture : ::testing::Test {
@@ -42,59 +44,53 @@ TEST_F(ResonanceFixture, CreationChecksFrequencyFillsUnitsAndFocusesFrequency)
     EXPECT_EQ(memory.pageText, "");
 }
 
-struct WorkedExample {
-    int button;
-    const char *frequency, *inductance, *capacitance;
-    int frequencyUnit, inductanceUnit, capacitanceUnit;
-    int field;
-    const char *written;
-    int focus;
-};
-
 // Units by index: frequency Hz kHz mHz, inductance mh uh, capacitance uf pf.
-static const WorkedExample WorkedExamples[] = {
-//   computing          frequency inductance capacitance  f  l  c  field             written           focus
-    {FrequencyButton,   "",       "10",      "100",       1, 1, 1, FrequencyField,   "5033.069824",    CapacitanceField},
-    {FrequencyButton,   "",       "10",      "100",       0, 1, 1, FrequencyField,   "5033069.500000", CapacitanceField},
-    {FrequencyButton,   "",       "10",      "100",       2, 1, 1, FrequencyField,   "5.033070",       CapacitanceField},
-    {FrequencyButton,   "",       "0.01",    "0.0001",    2, 0, 0, FrequencyField,   "5.033070",       CapacitanceField},
-    {InductanceButton,  "7",      "",        "100",       2, 1, 1, InductanceField,  "5.169753",       CapacitanceField},
-    {InductanceButton,  "7000",   "",        "100",       1, 1, 1, InductanceField,  "5.169753",       CapacitanceField},
-    {InductanceButton,  "7",      "",        "100",       2, 0, 1, InductanceField,  "0.005170",       CapacitanceField},
-    {CapacitanceButton, "7",      "10",      "",          2, 1, 1, CapacitanceField, "51.697533",      InductanceField},
-    {CapacitanceButton, "7",      "10",      "",          2, 1, 0, CapacitanceField, "0.000052",       InductanceField},
+// clang-format off
+const PageTables Tables = {
+    &ResonanceDescription,
+    {FrequencyField, InductanceField, CapacitanceField},
+    {FrequencyUnit, InductanceUnit, CapacitanceUnit},
+    {
+//    computing           frequency inductance capacitance   f  l  c    written                          focus
+    {{FrequencyButton,   {"",     "10",    "100"},    {1, 1, 1}}, {{FrequencyField,   "5033.069824"}},                                   CapacitanceField},
+    {{FrequencyButton,   {"",     "10",    "100"},    {0, 1, 1}}, {{FrequencyField,   "5033069.500000"}},                                CapacitanceField},
+    {{FrequencyButton,   {"",     "10",    "100"},    {2, 1, 1}}, {{FrequencyField,   "5.033070"}},                                      CapacitanceField},
+    {{FrequencyButton,   {"",     "0.01",  "0.0001"}, {2, 0, 0}}, {{FrequencyField,   "5.033070"}},                                      CapacitanceField},
+    {{InductanceButton,  {"7",    "",      "100"},    {2, 1, 1}}, {{InductanceField,  "5.169753"}},                                      CapacitanceField},
+    {{InductanceButton,  {"7000", "",      "100"},    {1, 1, 1}}, {{InductanceField,  "5.169753"}},                                      CapacitanceField},
+    {{InductanceButton,  {"7",    "",      "100"},    {2, 0, 1}}, {{InductanceField,  "0.005170"}},                                      CapacitanceField},
+    {{CapacitanceButton, {"7",    "10",    ""},       {2, 1, 1}}, {{CapacitanceField, "51.697533"}},                                     InductanceField},
+    {{CapacitanceButton, {"7",    "10",    ""},       {2, 1, 0}}, {{CapacitanceField, "0.000052"}},                                      InductanceField},
     // negative values pass the checks; one negative factor under the root is undefined
-    {FrequencyButton,   "",       "-10",     "-100",      1, 1, 1, FrequencyField,   "5033.069824",    CapacitanceField},
-    {FrequencyButton,   "",       "-10",     "100",       1, 1, 1, FrequencyField,   "nan",            CapacitanceField},
-    {InductanceButton,  "-7",     "",        "100",       2, 1, 1, InductanceField,  "5.169753",       CapacitanceField},
-    {CapacitanceButton, "7",      "-10",     "",          2, 1, 1, CapacitanceField, "-51.697533",     InductanceField},
+    {{FrequencyButton,   {"",     "-10",   "-100"},   {1, 1, 1}}, {{FrequencyField,   "5033.069824"}},                                   CapacitanceField},
+    {{FrequencyButton,   {"",     "-10",   "100"},    {1, 1, 1}}, {{FrequencyField,   "nan"}},                                           CapacitanceField},
+    {{InductanceButton,  {"-7",   "",      "100"},    {2, 1, 1}}, {{InductanceField,  "5.169753"}},                                      CapacitanceField},
+    {{CapacitanceButton, {"7",    "-10",   ""},       {2, 1, 1}}, {{CapacitanceField, "-51.697533"}},                                    InductanceField},
     // beyond single precision once rounded: infinite in kHz, finite in mHz
-    {FrequencyButton,   "",       "1e-35",   "1e-35",     1, 1, 1, FrequencyField,   "inf",            CapacitanceField},
-    {FrequencyButton,   "",       "1e-35",   "1e-35",     2, 1, 1, FrequencyField,   "15915963025804130000000000000000000000.000000", CapacitanceField},
+    {{FrequencyButton,   {"",     "1e-35", "1e-35"},  {1, 1, 1}}, {{FrequencyField,   "inf"}},                                           CapacitanceField},
+    {{FrequencyButton,   {"",     "1e-35", "1e-35"},  {2, 1, 1}}, {{FrequencyField,   "15915963025804130000000000000000000000.000000"}}, CapacitanceField},
     // an entered value beyond single precision reads as infinite
-    {InductanceButton,  "7",      "",        "1e39",      2, 1, 1, InductanceField,  "0.000000",       CapacitanceField},
+    {{InductanceButton,  {"7",    "",      "1e39"},   {2, 1, 1}}, {{InductanceField,  "0.000000"}},                                      CapacitanceField},
+    },
+    {
+//    computing           frequency inductance capacitance       message                                 focus
+    {{FrequencyButton,   {"",    "abc", ""},      {}}, "Invalid inductance value entered",  InductanceField},
+    {{FrequencyButton,   {"",    "",    "abc"},   {}}, "Invalid capacitance value entered", CapacitanceField},
+    {{FrequencyButton,   {"",    "",    ""},      {}}, "Capacitance value is missing",      CapacitanceField},
+    {{FrequencyButton,   {"",    "0",   "1e-50"}, {}}, "Capacitance value is missing",      CapacitanceField},
+    {{FrequencyButton,   {"",    "   ", "100"},   {}}, "Invalid inductance value entered",  InductanceField},
+    {{FrequencyButton,   {"",    "",    "100"},   {}}, "Inductance value is missing",       InductanceField},
+    {{InductanceButton,  {"",    "",    ""},      {}}, "Capacitance value is missing",      CapacitanceField},
+    {{InductanceButton,  {"x",   "",    ""},      {}}, "Invalid frequency value entered",   FrequencyField},
+    {{InductanceButton,  {"0",   "",    "100"},   {}}, "Frequency value is missing",        FrequencyField},
+    {{CapacitanceButton, {"",    "",    ""},      {}}, "Frequency value is missing",        FrequencyField},
+    {{CapacitanceButton, {"7",   "-0",  ""},      {}}, "Inductance value is missing",       InductanceField},
+    {{CapacitanceButton, {"inf", "10",  ""},      {}}, "Invalid frequency value entered",   FrequencyField},
+    },
 };
+// clang-format on
 
-TEST_F(ResonanceFixture, WorkedExamples)
-{
-    for (const WorkedExample &example : WorkedExamples) {
-        MemoryPage fresh;
-        Page freshPage = fresh.page();
-        ResonancePage.Create(freshPage);
-        fresh.Click(example.button);
-        fresh.Type(FrequencyField, example.frequency);
-        fresh.Type(InductanceField, example.inductance);
-        fresh.Type(CapacitanceField, example.capacitance);
-        fresh.Choose(FrequencyUnit, example.frequencyUnit);
-        fresh.Choose(InductanceUnit, example.inductanceUnit);
-        fresh.Choose(CapacitanceUnit, example.capacitanceUnit);
-        SCOPED_TRACE(std::string(example.inductance) + " uH, " + example.capacitance + " pF, " + example.frequency);
-        EXPECT_EQ(ComputeResonance(freshPage), 1);
-        EXPECT_EQ(fresh.Text(example.field), example.written);
-        EXPECT_EQ(fresh.focus, example.focus);
-        EXPECT_TRUE(fresh.errorBoxes.empty());
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Resonance, PageCases, ::testing::Values(&Tables));
 
 TEST_F(ResonanceFixture, OnlyTheComputedFieldIsWrittenAndItIsNotRead)
 {
@@ -105,51 +101,6 @@ TEST_F(ResonanceFixture, OnlyTheComputedFieldIsWrittenAndItIsNotRead)
     EXPECT_EQ(memory.Text(FrequencyField), "5033.069824");
     EXPECT_EQ(memory.Text(InductanceField), "10");
     EXPECT_EQ(memory.Text(CapacitanceField), "100");
-}
-
-struct ErrorCase {
-    int button;
-    const char *frequency, *inductance, *capacitance;
-    const char *message;
-    int focus;
-};
-
-static const ErrorCase ErrorCases[] = {
-//   computing          frequency inductance capacitance message                              focus
-    {FrequencyButton,   "",       "abc",     "",          "Invalid inductance value entered",  InductanceField},
-    {FrequencyButton,   "",       "",        "abc",       "Invalid capacitance value entered", CapacitanceField},
-    {FrequencyButton,   "",       "",        "",          "Capacitance value is missing",      CapacitanceField},
-    {FrequencyButton,   "",       "0",       "1e-50",     "Capacitance value is missing",      CapacitanceField},
-    {FrequencyButton,   "",       "   ",     "100",       "Invalid inductance value entered",  InductanceField},
-    {FrequencyButton,   "",       "",        "100",       "Inductance value is missing",       InductanceField},
-    {InductanceButton,  "",       "",        "",          "Capacitance value is missing",      CapacitanceField},
-    {InductanceButton,  "x",      "",        "",          "Invalid frequency value entered",   FrequencyField},
-    {InductanceButton,  "0",      "",        "100",       "Frequency value is missing",        FrequencyField},
-    {CapacitanceButton, "",       "",        "",          "Frequency value is missing",        FrequencyField},
-    {CapacitanceButton, "7",      "-0",      "",          "Inductance value is missing",       InductanceField},
-    {CapacitanceButton, "inf",    "10",      "",          "Invalid frequency value entered",   FrequencyField},
-};
-
-TEST_F(ResonanceFixture, ErrorsComeInOrderAndWriteNothing)
-{
-    for (const ErrorCase &error : ErrorCases) {
-        MemoryPage fresh;
-        Page freshPage = fresh.page();
-        ResonancePage.Create(freshPage);
-        fresh.Click(error.button);
-        fresh.Type(FrequencyField, error.frequency);
-        fresh.Type(InductanceField, error.inductance);
-        fresh.Type(CapacitanceField, error.capacitance);
-        SCOPED_TRACE(error.message);
-        EXPECT_EQ(ComputeResonance(freshPage), 0);
-        ASSERT_EQ(fresh.errorBoxes.size(), 1u);
-        EXPECT_EQ(fresh.errorBoxes[0].title, "Resonance");
-        EXPECT_EQ(fresh.errorBoxes[0].text, error.message);
-        EXPECT_EQ(fresh.focus, error.focus);
-        EXPECT_EQ(fresh.Text(FrequencyField), error.frequency);
-        EXPECT_EQ(fresh.Text(InductanceField), error.inductance);
-        EXPECT_EQ(fresh.Text(CapacitanceField), error.capacitance);
-    }
 }
 
 TEST_F(ResonanceFixture, NoCheckedButtonComputesTheCapacitance)

@@ -10,16 +10,18 @@ namespace exp_log_cases {
 // The text the page writes into the computed quantity's field.
 inline std::string PageText(const ThermistorState &state)
 {
+    const PageDescription &page = ThermistorDescription;
+    const QuantityDescription &computed = *FindQuantity(page, state.computed);
     MemoryPage memory;
-    ThermistorPage.Create(memory.page());
-    memory.Click(state.button);
-    memory.Type(1043, state.r25);
-    memory.Type(1041, state.temperature);
-    memory.Type(1039, state.resistance);
-    memory.Type(1038, state.beta);
-    if (ThermistorPage.Compute(memory.page()) != 1)
+    page.calculator->Create(memory.page());
+    memory.Click(computed.button);
+    memory.Type(FindQuantity(page, "r25")->field, state.r25);
+    memory.Type(FindQuantity(page, "temperature")->field, state.temperature);
+    memory.Type(FindQuantity(page, "resistance")->field, state.resistance);
+    memory.Type(FindQuantity(page, "beta")->field, state.beta);
+    if (page.calculator->Compute(memory.page()) != 1)
         return "no result";
-    return memory.Text(state.button == 1035 ? 1041 : state.button == 1036 ? 1039 : 1038);
+    return memory.Text(computed.field);
 }
 
 }  // namespace exp_log_cases

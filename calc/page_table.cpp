@@ -1,0 +1,38 @@
+// The pages by number: the tab labels and templates the host shows, and the
+// descriptions everything else reads.
+#include "calculators.h"
+
+#include <string.h>
+
+// clang-format off
+const PageTableRow PageTable[PageCount] = {
+//   tab label                  template      calculator
+    {"&About Tessaly",          "ABOUT",      nullptr},
+    {"&Resonance",              "RESONANCE",  &ResonancePage},
+    {"&Capacitive Reactance",   "REACTANCE",  &CapacitiveReactancePage},
+    {"&Inductive Reactance",    "REACTANCE",  &InductiveReactancePage},
+    {"&Wavelength",             "WAVELENGTH", &WavelengthPage},
+    {"In&ductors (Air)",        "INDUCTOR",   &AirInductorPage},
+    {"&Toroids",                "TOROID",     &ToroidPage},
+    {"T&hermistors",            "THERMISTOR", &ThermistorPage},
+};
+
+const PageDescription *const PageDescriptions[PageCount] = {
+    nullptr,
+    &ResonanceDescription,
+    &CapacitiveReactanceDescription,
+    &InductiveReactanceDescription,
+    &WavelengthDescription,
+    &AirInductorDescription,
+    &ToroidDescription,
+    &ThermistorDescription,
+};
+// clang-format on
+
+const QuantityDescription *FindQuantity(const PageDescription &page, const char *name)
+{
+    for (int i = 0; i < page.quantityCount; i++)
+        if (strcmp(page.quantities[i].name, name) == 0)
+            return &page.quantities[i];
+    return nullptr;
+}

@@ -1,0 +1,527 @@
+#include "decimal.h"
+
+#include <string.h>
+
+namespace {
+
+// A field holds 63 characters.
+const size_t TextLimit = 63;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A signed integer of a fixed capacity in base 10^9, little end first: the
+// bounds scaled to a common last digit. A point that needs more digits than
+// this holds could not be typed into a field anyway.
+const uint32_t Base = 1000000000;
+const int Limbs = 24;
+// Room kept above an aligned bound for the products the points need.
+const int64_t AlignedDigits = 160;
+
+struct Big {
+    bool negative = false;
+    int size = 0;  // limbs in use; 0 is zero
+    uint32_t limb[Limbs] = {};
+};
+
+void Trim(Big &a)
+{
+    while (a.size > 0 && a.limb[a.size - 1] == 0)
+        a.size--;
+    if (a.size == 0)
+        a.negative = false;
+}
+
+int CompareMagnitude(const Big &a, const Big &b)
+{
+    if (a.size != b.size)
+        return a.size < b.size ? -1 : 1;
+    for (int i = a.size; i-- > 0;)
+        if (a.limb[i] != b.limb[i])
+            return a.limb[i] < b.limb[i] ? -1 : 1;
+    return 0;
+}
+
+// |a| + |b|, and |a| - |b| for |a| >= |b|, into a's magnitude.
+void AddMagnitude(Big &a, const Big &b)
+{
+    uint32_t carry = 0;
+    int size = a.size > b.size ? a.size : b.size;
+    for (int i = 0; i < size; i++) {
+        uint32_t sum = (i < a.size ? a.limb[i] : 0) + (i < b.size ? b.limb[i] : 0) + carry;
+        carry = sum >= Base;
+        a.limb[i] = carry ? sum - Base : sum;
+    }
+    a.size = size;
+    if (carry)
+        a.limb[a.size++] = 1;
+}
+
+void SubtractMagnitude(Big &a, const Big &b)
+{
+    uint32_t borrow = 0;
+    for (int i = 0; i < a.size; i++) {
+        uint32_t taken = (i < b.size ? b.limb[i] : 0) + borrow;
+        borrow = a.limb[i] < taken;
+        a.limb[i] = borrow ? a.limb[i] + Base - taken : a.limb[i] - taken;
+    }
+    Trim(a);
+}
+
+// a += b, signed.
+void Add(Big &a, const Big &b)
+{
+    if (b.size == 0)
+        return;
+    if (a.size == 0) {
+        a = b;
+    } else if (a.negative == b.negative) {
+        AddMagnitude(a, b);
+    } else if (CompareMagnitude(a, b) >= 0) {
+        SubtractMagnitude(a, b);
+    } else {
+        Big difference = b;
+        SubtractMagnitude(difference, a);
+        a = difference;
+    }
+}
+
+void MultiplySmall(Big &a, uint32_t factor)
+{
+    uint64_t carry = 0;
+    for (int i = 0; i < a.size; i++) {
+        uint64_t product = uint64_t(a.limb[i]) * factor + carry;
+        a.limb[i] = static_cast<uint32_t>(product % Base);
+        carry = product / Base;
+    }
+    while (carry) {
+        a.limb[a.size++] = static_cast<uint32_t>(carry % Base);
+        carry /= Base;
+    }
+    Trim(a);
+}
+
+void MultiplyPowerOfTen(Big &a, int64_t power)
+{
+    for (; power >= 9; power -= 9)
+        MultiplySmall(a, Base);
+    uint32_t factor = 1;
+    while (power-- > 0)
+        factor *= 10;
+    MultiplySmall(a, factor);
+}
+
+// |a| / divisor into a, the remainder given.
+uint32_t DivideSmall(Big &a, uint32_t divisor)
+{
+    uint64_t remainder = 0;
+    for (int i = a.size; i-- > 0;) {
+        uint64_t part = remainder * Base + a.limb[i];
+        a.limb[i] = static_cast<uint32_t>(part / divisor);
+        remainder = part % divisor;
+    }
+    Trim(a);
+    return static_cast<uint32_t>(remainder);
+}
+
+uint32_t RemainderSmall(const Big &a, uint32_t divisor)
+{
+    uint64_t remainder = 0;
+    for (int i = a.size; i-- > 0;)
+        remainder = (remainder * Base + a.limb[i]) % divisor;
+    return static_cast<uint32_t>(remainder);
+}
+
+double Magnitude(const Big &a)
+{
+    double value = 0;
+    for (int i = a.size; i-- > 0;)
+        value = value * Base + a.limb[i];
+    return value;
+}
+
+// The decimal scaled to units of 10^scale, rounded towards minus infinity
+// when it has digits below that unit; false when it does not fit.
+bool Align(const Decimal &value, int64_t scale, Big &big)
+{
+    big = Big();
+    int64_t dropped = value.exponent < scale ? scale - value.exponent : 0;
+    int64_t kept = static_cast<int64_t>(value.digits.size()) - dropped;
+    if (kept <= 0) {
+        big.size = 0;
+    } else {
+        int64_t zeros = value.exponent > scale ? value.exponent - scale : 0;
+        if (kept + zeros > AlignedDigits)
+            return false;
+        static const uint32_t Powers[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+        // Digits from the last kept one up, above the zeros.
+        int64_t position = zeros;
+        for (int64_t d = kept; d-- > 0; position++)
+            big.limb[position / 9] += static_cast<uint32_t>(value.digits[d] - '0') * Powers[position % 9];
+        big.size = static_cast<int>((position + 8) / 9);
+        Trim(big);
+    }
+    big.negative = value.negative && big.size;
+    if (value.negative && dropped > 0 && kept < static_cast<int64_t>(value.digits.size())) {
+        Big one;
+        one.size = 1;
+        one.limb[0] = 1;
+        one.negative = true;
+        Add(big, one);
+    }
+    return true;
+}
+
+// The digits of |a|, most significant first, without leading zeros.
+size_t DigitsOf(const Big &a, char *digits)
+{
+    size_t length = 0;
+    for (int i = a.size; i-- > 0;) {
+        char chunk[9];
+        uint32_t limb = a.limb[i];
+        for (int k = 9; k-- > 0; limb /= 10)
+            chunk[k] = static_cast<char>('0' + limb % 10);
+        int from = 0;
+        if (i == a.size - 1)
+            while (from < 8 && chunk[from] == '0')
+                from++;
+        memcpy(digits + length, chunk + from, 9 - from);
+        length += 9 - from;
+    }
+    return length;
+}
+
+size_t DecimalLength(int64_t number)
+{
+    size_t length = 1;
+    for (; number >= 10; number /= 10)
+        length++;
+    return length;
+}
+
+// The text of the digits times 10^exponent; 0 when it exceeds the field.
+// Trailing zeros of the digits are taken into the exponent.
+size_t ShortestText(bool negative, const char *digits, size_t count, int64_t exponent, char *text)
+{
+    while (count > 0 && digits[count - 1] == '0') {
+        count--;
+        exponent++;
+    }
+    if (count == 0) {
+        text[0] = '0';
+        return 1;
+    }
+    size_t sign = negative ? 1 : 0;
+    size_t places = exponent < 0 ? static_cast<size_t>(-exponent) : 0;
+    size_t plain = sign + (exponent >= 0    ? count + static_cast<size_t>(exponent)
+                           : count > places ? count + 1
+                                            : 2 + places);
+    int64_t power = exponent + static_cast<int64_t>(count) - 1;
+    size_t scientific =
+        sign + (count == 1 ? 1 : count + 1) + 1 + (power < 0) + DecimalLength(power < 0 ? -power : power);
+    // Plain digits from a millionth up to 10^21, as JavaScript writes
+    // numbers, so that a sweep's column reads alike; beyond, the shorter.
+    bool usePlain = plain <= TextLimit && ((power >= -6 && power < 21) || plain <= scientific);
+    size_t length = usePlain ? plain : scientific;
+    if (length > TextLimit)
+        return 0;
+    char *out = text;
+    if (negative)
+        *out++ = '-';
+    if (usePlain) {
+        if (exponent >= 0) {
+            memcpy(out, digits, count);
+            memset(out + count, '0', static_cast<size_t>(exponent));
+        } else if (count > places) {
+            memcpy(out, digits, count - places);
+            out[count - places] = '.';
+            memcpy(out + count - places + 1, digits + count - places, places);
+        } else {
+            out[0] = '0';
+            out[1] = '.';
+            memset(out + 2, '0', places - count);
+            memcpy(out + 2 + places - count, digits, count);
+        }
+    } else {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            memcpy(out, digits + 1, count - 1);
+            out += count - 1;
+        }
+        *out++ = 'e';
+        if (power < 0) {
+            *out++ = '-';
+            power = -power;
+        }
+        size_t width = DecimalLength(power);
+        for (size_t k = width; k-- > 0; power /= 10)
+            out[k] = static_cast<char>('0' + power % 10);
+    }
+    return length;
+}
+
+bool AppendPoint(PointTexts &points, const char *text, size_t length)
+{
+    if (!length)
+        return false;
+    points.texts.append(text, length);
+    points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
+    return true;
+}
+
+bool AppendBig(PointTexts &points, const Big &value, int64_t scale)
+{
+    char digits[Limbs * 9], text[TextLimit + 1];
+    size_t count = DigitsOf(value, digits);
+    return AppendPoint(points, text, ShortestText(value.negative, digits, count, scale, text));
+}
+
+bool AppendDecimal(PointTexts &points, const Decimal &value)
+{
+    char text[TextLimit + 1];
+    size_t length = value.digits.size() > 2 * TextLimit
+                        ? 0
+                        : ShortestText(value.negative, value.digits.data(), value.digits.size(), value.exponent, text);
+    return AppendPoint(points, text, length);
+}
+
+// The place above the first digit: 10^Top is above the value.
+int64_t Top(const Decimal &value)
+{
+    return value.exponent + static_cast<int64_t>(value.digits.size());
+}
+
+// The last digit's place that all the nonzero values share.
+int64_t CommonScale(std::initializer_list<const Decimal *> values)
+{
+    bool any = false;
+    int64_t scale = 0;
+    for (const Decimal *value : values)
+        if (!IsZero(*value) && (!any || value->exponent < scale)) {
+            scale = value->exponent;
+            any = true;
+        }
+    return scale;
+}
+
+}  // namespace
+
+bool IsNumber(std::string_view text)
+{
+    size_t i = 0, digits = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        i++;
+    for (; i < text.size() && IsDigit(text[i]); i++)
+        digits++;
+    if (i < text.size() && text[i] == '.')
+        for (i++; i < text.size() && IsDigit(text[i]); i++)
+            digits++;
+    if (!digits)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        i++;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            i++;
+        size_t start = i;
+        while (i < text.size() && IsDigit(text[i]))
+            i++;
+        if (i == start)
+            return false;
+    }
+    return i == text.size();
+}
+
+bool ReadDecimal(std::string_view text, Decimal &value)
+{
+    value = Decimal();
+    size_t i = 0, digits = 0;
+    int64_t places = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        value.negative = text[i++] == '-';
+    for (; i < text.size() && IsDigit(text[i]); i++, digits++)
+        value.digits += text[i];
+    if (i < text.size() && text[i] == '.')
+        for (i++; i < text.size() && IsDigit(text[i]); i++, digits++, places++)
+            value.digits += text[i];
+    if (!digits)
+        return false;
+    // Capped far beyond any text a field holds, so a capped exponent still
+    // names a value no field can take.
+    int64_t exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        i++;
+        bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            i++;
+        size_t start = i;
+        for (; i < text.size() && IsDigit(text[i]); i++)
+            if (exponent < 1000000000)
+                exponent = exponent * 10 + (text[i] - '0');
+        if (i == start)
+            return false;
+        if (negative)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return false;
+    size_t first = value.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        value = Decimal();
+        return true;
+    }
+    size_t last = value.digits.find_last_not_of('0');
+    value.exponent = exponent - places + static_cast<int64_t>(value.digits.size() - 1 - last);
+    value.digits = value.digits.substr(first, last - first + 1);
+    return true;
+}
+
+int Compare(const Decimal &a, const Decimal &b)
+{
+    int signA = IsZero(a) ? 0 : a.negative ? -1 : 1, signB = IsZero(b) ? 0 : b.negative ? -1 : 1;
+    if (signA != signB)
+        return signA < signB ? -1 : 1;
+    if (!signA)
+        return 0;
+    // Magnitudes: by the place of the first digit, then digit by digit.
+    int64_t topA = a.exponent + static_cast<int64_t>(a.digits.size());
+    int64_t topB = b.exponent + static_cast<int64_t>(b.digits.size());
+    int magnitude = topA != topB ? (topA < topB ? -1 : 1) : 0;
+    for (size_t i = 0; !magnitude && (i < a.digits.size() || i < b.digits.size()); i++) {
+        char da = i < a.digits.size() ? a.digits[i] : '0', db = i < b.digits.size() ? b.digits[i] : '0';
+        magnitude = da == db ? 0 : da < db ? -1 : 1;
+    }
+    return signA * magnitude;
+}
+
+PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &step, long limit, PointTexts &points)
+{
+    int64_t scale = CommonScale({&from, &step});
+    Big first, increment, last;
+    if (!Align(from, scale, first) || !Align(step, scale, increment)) {
+        // Too far apart to add: either the step is tiny beside the range, or
+        // the points have more digits than a field holds.
+        int64_t top = Top(from) > Top(to) ? Top(from) : Top(to);
+        if (Top(step) >= top + 2) {
+            // A step larger than the whole range: FROM alone.
+            points = PointTexts();
+            return AppendDecimal(points, from) ? PointsMade::Made : PointsMade::TooLong;
+        }
+        return top - Top(step) > 7 ? PointsMade::TooMany : PointsMade::TooLong;
+    }
+    // TO is rounded to the points' unit on the side of FROM: the points
+    // before it are the same.
+    Decimal end = to;
+    bool down = step.negative;
+    if (down)
+        end.negative = !end.negative;
+    if (!Align(end, scale, last))
+        return PointsMade::TooMany;
+    if (down)
+        last.negative = !last.negative && last.size;
+
+    Big span = last;
+    Big negated = first;
+    negated.negative = !negated.negative && negated.size;
+    Add(span, negated);
+    long steps = 0;
+    if (span.size) {
+        double ratio = Magnitude(span) / Magnitude(increment);
+        if (!(ratio < 2.0 * limit))
+            return PointsMade::TooMany;
+        steps = static_cast<long>(ratio);
+        Big reach = increment;
+        reach.negative = false;
+        MultiplySmall(reach, static_cast<uint32_t>(steps));
+        while (steps > 0 && CompareMagnitude(reach, span) > 0) {
+            steps--;
+            reach = increment;
+            reach.negative = false;
+            MultiplySmall(reach, static_cast<uint32_t>(steps));
+        }
+        for (;;) {
+            Big further = increment;
+            further.negative = false;
+            MultiplySmall(further, static_cast<uint32_t>(steps + 1));
+            if (CompareMagnitude(further, span) > 0)
+                break;
+            steps++;
+        }
+    }
+    if (steps + 1 > limit)
+        return PointsMade::TooMany;
+    points = PointTexts();
+    points.ends.reserve(steps + 1);
+    Big point = first;
+    for (long i = 0; i <= steps; i++, Add(point, increment))
+        if (!AppendBig(points, point, scale))
+            return PointsMade::TooLong;
+    return PointsMade::Made;
+}
+
+PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointTexts &points)
+{
+    points = PointTexts();
+    points.ends.reserve(steps + 1);
+    int64_t scale = CommonScale({&from, &to});
+    Big start, end;
+    if (!AppendDecimal(points, from) || !Align(from, scale, start) || !Align(to, scale, end))
+        return PointsMade::TooLong;
+    // Point i is (FROM N + i (TO - FROM)) / N in units of 10^scale.
+    Big span = end, negated = start;
+    negated.negative = !negated.negative && negated.size;
+    Add(span, negated);
+    Big numerator = start;
+    uint32_t divisor = static_cast<uint32_t>(steps);
+    MultiplySmall(numerator, divisor);
+    for (long i = 1; i < steps; i++) {
+        Add(numerator, span);
+        // Exact when N divides it after at most 17 more places.
+        uint32_t remainder = RemainderSmall(numerator, divisor);
+        int places = 0;
+        for (; remainder && places < 17; places++)
+            remainder = static_cast<uint32_t>(uint64_t(remainder) * 10 % divisor);
+        Big quotient = numerator;
+        char digits[Limbs * 9], text[TextLimit + 1];
+        size_t length;
+        if (!remainder) {
+            MultiplyPowerOfTen(quotient, places);
+            DivideSmall(quotient, divisor);
+            size_t count = DigitsOf(quotient, digits);
+            length = ShortestText(numerator.negative, digits, count, scale - places, text);
+        } else {
+            // Enough places for 18 significant digits, then rounded to 17,
+            // half to even, the remainder deciding a tie.
+            size_t count = DigitsOf(numerator, digits);
+            int64_t more = 18 + 7 - static_cast<int64_t>(count);
+            if (more < 0)
+                more = 0;
+            MultiplyPowerOfTen(quotient, more);
+            bool inexact = DivideSmall(quotient, divisor) != 0;
+            count = DigitsOf(quotient, digits);
+            int64_t exponent = scale - more + static_cast<int64_t>(count) - 17;
+            for (size_t k = 18; k < count; k++)
+                inexact |= digits[k] != '0';
+            char next = digits[17];
+            bool up = next > '5' || (next == '5' && (inexact || (digits[16] - '0') % 2));
+            count = 17;
+            if (up) {
+                size_t k = count;
+                while (k > 0 && digits[k - 1] == '9')
+                    digits[--k] = '0';
+                if (k == 0) {
+                    digits[0] = '1';
+                    exponent++;
+                } else {
+                    digits[k - 1]++;
+                }
+            }
+            length = ShortestText(numerator.negative, digits, count, exponent, text);
+        }
+        if (!AppendPoint(points, text, length))
+            return PointsMade::TooLong;
+    }
+    return AppendDecimal(points, to) ? PointsMade::Made : PointsMade::TooLong;
+}

@@ -1,0 +1,54 @@
+// Exact decimals for the points of a sweep: a bound is read as the decimal it
+// is written as, and every point is worked out from the bounds exactly, so
+// that the text typed for it is the number it names, to the last digit.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Decimal {
+    bool negative = false;
+    std::string digits;    // significant digits, without leading or trailing zeros; empty for zero
+    int64_t exponent = 0;  // the power of ten of the last digit
+};
+
+// The whole text as a number in the syntax a field reads: a sign, digits
+// with an optional point, an optional exponent; no blanks, words or
+// hexadecimal.
+bool ReadDecimal(std::string_view text, Decimal &value);
+bool IsNumber(std::string_view text);
+
+// -1, 0 or 1 as a is below, equal to or above b.
+int Compare(const Decimal &a, const Decimal &b);
+inline bool IsZero(const Decimal &value)
+{
+    return value.digits.empty();
+}
+
+// The texts of a sweep's points, one after the other.
+struct PointTexts {
+    std::string texts;
+    std::vector<uint32_t> ends;  // where each point's text ends
+
+    size_t Count() const { return ends.size(); }
+    std::string_view operator[](size_t i) const
+    {
+        size_t start = i ? ends[i - 1] : 0;
+        return std::string_view(texts).substr(start, ends[i] - start);
+    }
+};
+
+enum class PointsMade { Made, TooMany, TooLong };
+
+// The points FROM, FROM + STEP, FROM + 2 STEP ... up to TO, each exact, as
+// plain digits from a millionth up to 10^21 and otherwise as the shorter of
+// plain digits and an exponent ("1.5e-20"): TooMany beyond limit points, TooLong when a text would not
+// fit a field's 63 characters. The step goes towards TO, and is not zero.
+PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &step, long limit, PointTexts &points);
+// FROM + i (TO - FROM) / N for i from 0 to N: exact where that is a decimal
+// of at most 17 more places than the bounds, otherwise the nearest decimal
+// of 17 significant digits; the last is TO.
+PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointTexts &points);

@@ -1,0 +1,77 @@
+// tessaly-calc's library in a program of its own, without the program's
+// main: a request read, computed on its page and its points worked out, as
+// another tool would use it.
+#include "cli.h"
+#include "memory_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Request Parsed(const char *command, const std::vector<std::string_view> &words)
+{
+    Request request;
+    std::string error;
+    EXPECT_TRUE(ParseOptions(*FindCommand(command), words, request, error)) << error;
+    return request;
+}
+
+TEST(Library, ComputesAndTellsWhatWasReadAndWritten)
+{
+    Request request = Parsed("resonance", {"--inductance", "10", "--capacitance", "100", "--frequency", "junk"});
+    Outcome outcome = ComputePoint(request, 0);
+    EXPECT_TRUE(outcome.computed);
+    EXPECT_EQ(outcome.message, nullptr);
+    EXPECT_EQ(outcome.Text(0), "5033.069824");
+    EXPECT_EQ(outcome.UnitText(0), "kHz");
+    EXPECT_TRUE(outcome.Written(0));
+    EXPECT_FALSE(outcome.Read(0));
+    EXPECT_TRUE(outcome.Read(1) && outcome.Read(2));
+    EXPECT_FALSE(outcome.Written(1) || outcome.Written(2));
+}
+
+TEST(Library, EachComputationStartsFromTheFreshPage)
+{
+    Request bad = Parsed("toroid", {"--compute", "al", "--al", "5"});
+    EXPECT_EQ(*ComputePoint(bad, 0).message, "Turns value missing");
+    Request good = Parsed("toroid", {"--inductance", "110", "--al", "1.1"});
+    Outcome outcome = ComputePoint(good, 0);
+    EXPECT_EQ(outcome.message, nullptr);
+    EXPECT_EQ(outcome.Text(0), "999.999989");
+}
+
+TEST(Library, TheTargetIsThePublishedDefaultOrTheButtonChosen)
+{
+    for (int c = 0; c < CommandCount(); c++) {
+        const Command &command = CommandList()[c];
+        SCOPED_TRACE(command.name);
+        EXPECT_EQ(TargetOf(command, 0), command.description->defaultTarget);
+        for (int q = 0; q < command.count; q++)
+            if (command.quantities[q].radio) {
+                EXPECT_EQ(TargetOf(command, command.quantities[q].radio), q);
+                // and the page agrees when the button is clicked
+                Request request = Parsed(command.name, {"--compute", command.quantities[q].name});
+                EXPECT_TRUE(ComputePoint(request, 0).page->Checked(command.quantities[q].radio));
+            }
+    }
+}
+
+TEST(Library, SweepPointsAreWorkedOutBeforeAnyComputation)
+{
+    Request request =
+        Parsed("toroid", {"--compute", "inductance", "--sweep", "al=-0.2:0.2:0.1", "--sweep", "turns=1,2"});
+    ASSERT_EQ(PointCount(request), 10);
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < request.sweeps[0].points.Count(); i++)
+        texts.push_back(std::string(request.sweeps[0].points[i]));
+    EXPECT_EQ(texts, (std::vector<std::string>{"-0.2", "-0.1", "0", "0.1", "0.2"}));
+    Outcome outcome = ComputePoint(request, 5);  // the third al, the second turns
+    EXPECT_EQ(outcome.Text(2), "0");
+    EXPECT_EQ(outcome.Text(0), "2");
+    EXPECT_EQ(outcome.Text(1), "0.000000");
+}
+
+}  // namespace

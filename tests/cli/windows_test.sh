@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# tessaly-calc.exe as built for Windows: marked for ASLR, DEP and no SEH
+# handler, stripped, and as quick writing to the NUL device (a character
+# device, which the C runtime takes for a terminal) as to a pipe, with the
+# line ends of Windows text. Runs it under Wine in the project's prefix.
+# Usage: windows_test.sh OBJDUMP TESSALY-CALC.EXE
+set -euo pipefail
+objdump=$1
+exe=$2
+status=0
+fail() {
+    echo "$exe: $*"
+    status=1
+}
+
+headers=$("$objdump" -p "$exe")
+for flag in DYNAMIC_BASE NX_COMPAT NO_SEH; do
+    grep -qw "$flag" <<<"$headers" || fail "has no $flag flag"
+done
+if "$objdump" -h "$exe" | grep -q '\.debug'; then
+    fail "is not stripped"
+fi
+
+source "$(dirname "$0")/../../tools/wine-env.sh"
+ensure_display
+trap stop_private_display EXIT
+ensure_prefix
+
+sweep=(resonance --inductance 10 --sweep capacitance=1:100000:1)
+milliseconds() { echo $(($(date +%s%N) / 1000000)); }
+# Wine's own start-up once, then each way.
+wine "$exe" "${sweep[@]}" | cat >/dev/null
+start=$(milliseconds)
+wine "$exe" "${sweep[@]}" | cat >/dev/null
+pipe=$(($(milliseconds) - start))
+start=$(milliseconds)
+wine "$exe" "${sweep[@]}" >/dev/null
+device=$(($(milliseconds) - start))
+echo "100000 points: $pipe ms to a pipe, $device ms to the NUL device"
+((device <= 3 * pipe + 1000)) || fail "takes $device ms to the NUL device against $pipe ms to a pipe"
+
+shown=$(printf 'toroid --inductance 110 --al 1.1\r\n' | wine "$exe" batch --format csv | od -An -c | tr -d '\n' | tr -s ' ')
+[[ $shown == *'e \r \n 1 , 9 9 9 . 9 9 9 9 8 9 , 1 1 0 , 1 . 1 , \r \n' ]] || fail "CSV records do not end in CR LF: $shown"
+exit $status
