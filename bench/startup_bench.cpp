@@ -146,7 +146,9 @@ int main(int argc, char **argv)
         }
     }
     double tessaly = Median(programs[0].times), bare = Median(programs[1].times), tabs = Median(programs[2].times);
-    printf("start-up to the first paint done\ttessaly.exe\t%.1f\tbare_tabs.exe\t%.1f\n", tessaly, tabs);
-    printf("start-up to the first paint done\ttessaly.exe\t%.1f\tbare_dialog.exe\t%.1f\n", tessaly, bare);
+    printf("start-up to the first paint done, warm, medians of %d starts\ttessaly.exe\t%.1f\tbare_tabs.exe\t%.1f\n",
+           runs, tessaly, tabs);
+    printf("start-up to the first paint done, warm, medians of %d starts\ttessaly.exe\t%.1f\tbare_dialog.exe\t%.1f\n",
+           runs, tessaly, bare);
     return 0;
 }

@@ -7,7 +7,8 @@
 // control's selection moved too (TCM_SETCURSEL, which notifies no one), the
 // whole of the platform's part of a switch. After each switch of any kind
 // the messages it left (painting) are handled; each switch is timed on its
-// own, and the figures are medians over all of them.
+// own, and the figures are medians over all of them, printed in ms as
+// tools/bench.sh reads them.
 #include "tessaly.h"
 #include "resource.h"
 
@@ -123,10 +124,18 @@ int main(int argc, char **argv)
     double bare = Median(perSwitch[BareCreateDestroy]);
     double shown = Median(perSwitch[BareWithShow]);
     double tab = Median(perSwitch[BareWithTab]);
-    printf("tab switch: tessaly %.0f us per switch; bare create+destroy %.0f us, ratio %.3f; "
-           "bare create+place+show+destroy %.0f us, ratio %.3f; the same with the tab selection moved %.0f us, "
-           "ratio %.3f (medians of %d switches each)\n",
-           program, bare, program / bare, shown, program / shown, tab, program / tab, rounds * switches);
+    // One line per floor, tab-separated for tools/bench.sh, in ms.
+    const struct {
+        const char *floor;
+        double median;
+    } floors[] = {
+        {"CreateDialogIndirectParam + DestroyWindow", bare},
+        {"the same, placed and shown", shown},
+        {"the same, with the tab selection moved", tab},
+    };
+    for (const auto &floor : floors)
+        printf("tab switch, medians of %d switches\ttessaly.exe's own\t%.2f\t%s\t%.2f\n", rounds * switches,
+               program / 1000, floor.floor, floor.median / 1000);
     DestroyWindow(mainDialog);
     return 0;
 }

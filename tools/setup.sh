@@ -3,6 +3,7 @@
 # all there already:
 #   bash tools/setup.sh run     building and running tessaly.exe
 #   bash tools/setup.sh test    that, and testing and packaging
+#   bash tools/setup.sh bench   that, and what tools/bench.sh compares with
 # Installing needs root: as a user, apt-get runs through sudo, and where there
 # is no sudo (a minimal Debian has none) it says how to install as root.
 set -euo pipefail
@@ -17,12 +18,13 @@ test_packages=(g++ googletest clang-14 libclang-rt-14-dev
 # Debian's npm for the browser tests; a Node.js from elsewhere has its own,
 # and Debian's npm cannot be installed beside it.
 command -v npm >/dev/null || test_packages+=(npm)
-
+bench_packages=(units libx11-dev)
 
 case ${1:-test} in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-*) echo "usage: setup.sh run|test" >&2; exit 2 ;;
+bench) packages=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+*) echo "usage: setup.sh run|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()
