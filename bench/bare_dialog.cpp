@@ -12,8 +12,8 @@
 #include "resource.h"
 
 static const char *const Labels[] = {
-    "&About Tessaly", "&Resonance", "&Capacitive Reactance", "&Inductive Reactance",
-    "&Wavelength",    "In&ductors (Air)", "&Toroids",          "T&hermistors",
+    "&About Tessaly",   "&Resonance", "&Capacitive Reactance", "&Inductive Reactance", "&Wavelength",
+    "In&ductors (Air)", "&Toroids",   "T&hermistors",
 };
 
 static INT_PTR CALLBACK BarePageProc(HWND, UINT message, WPARAM, LPARAM)

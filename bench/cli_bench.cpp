@@ -58,7 +58,8 @@ bool Run(const Words &command, const char *input, const char *output)
 {
     Words copies = command;
     std::vector<char *> argv;
-    for (std::string &word : copies) argv.push_back(&word[0]);
+    for (std::string &word : copies)
+        argv.push_back(&word[0]);
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -81,7 +82,8 @@ std::string Temporary()
 {
     char path[] = "/tmp/cli_bench.XXXXXX";
     int fd = mkstemp(path);
-    if (fd < 0) Fail("no temporary file");
+    if (fd < 0)
+        Fail("no temporary file");
     close(fd);
     return path;
 }
@@ -106,10 +108,12 @@ void WriteFile(const std::string &path, const std::string &text)
 long CountLines(const std::string &path)
 {
     FILE *file = fopen(path.c_str(), "r");
-    if (!file) Fail("cannot read " + path);
+    if (!file)
+        Fail("cannot read " + path);
     long lines = 0;
     int c;
-    while ((c = getc(file)) != EOF) lines += c == '\n';
+    while ((c = getc(file)) != EOF)
+        lines += c == '\n';
     fclose(file);
     return lines;
 }
@@ -121,20 +125,24 @@ double Time(const Words &command, const std::string &input, long lines, const st
             const char *first = nullptr)
 {
     const std::string name = command[0] + " " + command[1];
-    if (!Run(command, input.c_str(), output.c_str())) Fail(name + " failed");
+    if (!Run(command, input.c_str(), output.c_str()))
+        Fail(name + " failed");
     long written = CountLines(output);
     if (written != lines)
         Fail(name + " wrote " + std::to_string(written) + " lines where " + std::to_string(lines) + " were expected");
     if (first) {
         char line[256] = "";
         FILE *file = fopen(output.c_str(), "r");
-        if (!file || !fgets(line, sizeof line, file)) Fail("cannot read " + output);
+        if (!file || !fgets(line, sizeof line, file))
+            Fail("cannot read " + output);
         fclose(file);
         line[strcspn(line, "\n")] = 0;
-        if (strcmp(line, first) != 0) Fail(name + " wrote '" + line + "' where '" + first + "' was expected");
+        if (strcmp(line, first) != 0)
+            Fail(name + " wrote '" + line + "' where '" + first + "' was expected");
     }
     double start = Now();
-    if (!Run(command, input.c_str(), "/dev/null")) Fail(name + " failed");
+    if (!Run(command, input.c_str(), "/dev/null"))
+        Fail(name + " failed");
     return Now() - start;
 }
 
@@ -152,7 +160,8 @@ double PerProcess(const std::vector<Words> &commands, int count)
 std::string Joined(const Words &words)
 {
     std::string line;
-    for (const std::string &word : words) line += (line.empty() ? "" : " ") + word;
+    for (const std::string &word : words)
+        line += (line.empty() ? "" : " ") + word;
     return line;
 }
 
@@ -169,7 +178,8 @@ std::string Grouped(long n)
 std::string Difference(const std::string &one, const std::string &two)
 {
     FILE *a = fopen(one.c_str(), "r"), *b = fopen(two.c_str(), "r");
-    if (!a || !b) Fail("cannot read the outputs");
+    if (!a || !b)
+        Fail("cannot read the outputs");
     std::string line;  // so far the same in both
     long number = 1;
     int x, y;
@@ -180,8 +190,10 @@ std::string Difference(const std::string &one, const std::string &two)
     std::string said = "the same bytes";
     if (x != y) {
         std::string restA = line, restB = line;
-        for (; x != EOF && x != '\n' && restA.size() < 60; x = getc(a)) restA += char(x);
-        for (; y != EOF && y != '\n' && restB.size() < 60; y = getc(b)) restB += char(y);
+        for (; x != EOF && x != '\n' && restA.size() < 60; x = getc(a))
+            restA += char(x);
+        for (; y != EOF && y != '\n' && restB.size() < 60; y = getc(b))
+            restB += char(y);
         said = "differs from line " + std::to_string(number) + ": '" + restA + "' where it was '" + restB + "'";
     }
     fclose(a);
@@ -200,7 +212,8 @@ void Processes(const std::string &program)
     Scratch scratch;
     const long lines = 200000 / scale;
     std::string text;
-    for (long i = 0; i < lines; i++) text += Joined(Computations[i % Computations.size()]) + "\n";
+    for (long i = 0; i < lines; i++)
+        text += Joined(Computations[i % Computations.size()]) + "\n";
     WriteFile(scratch.input, text);
     std::vector<Words> commands;
     for (const Words &computation : Computations) {
@@ -220,7 +233,8 @@ void Compare(const std::string &program, const std::string &name, const std::str
     Scratch scratch;
     const long lines = 200000 / scale;
     std::string text;
-    for (long i = 0; i < lines; i++) text += Joined(Computations[i % Computations.size()]) + "\n";
+    for (long i = 0; i < lines; i++)
+        text += Joined(Computations[i % Computations.size()]) + "\n";
     WriteFile(scratch.input, text);
     double now = Time({program, "batch"}, scratch.input, lines, scratch.output);
     double then = Time({other, "batch"}, scratch.input, lines, scratch.other);

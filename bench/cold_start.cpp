@@ -65,10 +65,12 @@ typedef std::vector<char> Pixels;
 Pixels Grab(const Box &box)
 {
     XImage *image = XGetImage(display, root, box.x, box.y, box.width, box.height, AllPlanes, ZPixmap);
-    if (!image) Fail("cannot read the screen");
+    if (!image)
+        Fail("cannot read the screen");
     size_t row = size_t(box.width) * image->bits_per_pixel / 8;
     Pixels pixels(row * box.height);
-    for (int y = 0; y < box.height; y++) memcpy(&pixels[row * y], image->data + size_t(y) * image->bytes_per_line, row);
+    for (int y = 0; y < box.height; y++)
+        memcpy(&pixels[row * y], image->data + size_t(y) * image->bytes_per_line, row);
     XDestroyImage(image);
     return pixels;
 }
@@ -76,7 +78,8 @@ Pixels Grab(const Box &box)
 // Stops every Wine process of the prefix and waits until the last is gone.
 void StopWine()
 {
-    if (system("wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1") == -1) Fail("cannot run wineserver");
+    if (system("wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1") == -1)
+        Fail("cannot run wineserver");
 }
 
 pid_t Start(const std::string &command)
@@ -117,7 +120,8 @@ void TakeReference(Program &program, const Pixels &desktop)
     Pixels last = desktop;
     double still = Now(), start = still;
     while (last == desktop || Now() - still < 3) {
-        if (Now() - start > 180) Fail(program.name + " showed nothing still within 180 s");
+        if (Now() - start > 180)
+            Fail(program.name + " showed nothing still within 180 s");
         Pause(0.05);
         Pixels now = Grab(screen);
         if (now != last) {
@@ -148,7 +152,8 @@ double StartCold(Program &program)
     StopWine();
     // The X server done with the windows of the last run.
     for (double wait = Now(); Grab(program.box) != program.desktop;) {
-        if (Now() - wait > 10) Fail("the windows of the last run stay on the screen");
+        if (Now() - wait > 10)
+            Fail("the windows of the last run stay on the screen");
         Pause(0.01);
     }
     double start = Now();
@@ -182,7 +187,8 @@ int main(int argc, char **argv)
         return 2;
     }
     display = XOpenDisplay(nullptr);
-    if (!display) Fail("cannot open the display");
+    if (!display)
+        Fail("cannot open the display");
     root = DefaultRootWindow(display);
     width = DisplayWidth(display, DefaultScreen(display));
     height = DisplayHeight(display, DefaultScreen(display));
@@ -191,12 +197,14 @@ int main(int argc, char **argv)
 
     StopWine();
     const Pixels desktop = Grab({0, 0, width, height});
-    for (Program &program : programs) TakeReference(program, desktop);
+    for (Program &program : programs)
+        TakeReference(program, desktop);
     for (int i = 0; i < starts; i++)
         for (int k = 0; k < 2; k++) {  // a different one first each time
             Program &program = programs[(i + k) % 2];
             double elapsed = StartCold(program);
-            if (elapsed < 0) Fail(program.name + " did not show its first paint within 60 s");
+            if (elapsed < 0)
+                Fail(program.name + " did not show its first paint within 60 s");
             program.times.push_back(elapsed);
         }
     printf("start-up from cold to the first paint done, %s, medians of %d starts\t%s\t%.1f\t%s\t%.1f\n", argv[2],

@@ -38,8 +38,8 @@ namespace {
 // What users type into the pages: every one of these takes the scanner's
 // exact fast paths.
 const char *const TypedTexts[] = {
-    "7", "100", "3.5", "0.001", "10000", "3950", "1.0", "-40", "7000000", "526.315796",
-    "0.25", "12", "1.1", "140' 6.86\"", "  20", "0.0001",
+    "7",       "100",        "3.5",  "0.001", "10000", "3950",        "1.0",  "-40",
+    "7000000", "526.315796", "0.25", "12",    "1.1",   "140' 6.86\"", "  20", "0.0001",
 };
 // Exponents beyond 10^22 either way, which the scanner works out exactly on
 // big integers.
@@ -51,8 +51,8 @@ const float TypedValues[] = {
 const float FarValues[] = {1e-30f, 6.02e23f, 1.6e-19f, 3.4e38f, 1e-45f, 8.85e-24f};
 
 const double Values[] = {
-    5033.069824, 0.227371, 31831928.0, 439.809998, 42.857143, 1686.86, 33620.603721, 87.719674,
-    3415.644775, 0.000455, 1.0, -0.4475, 999.999989, 110.0, 1e20, 7.5,
+    5033.069824, 0.227371, 31831928.0, 439.809998, 42.857143,  1686.86, 33620.603721, 87.719674,
+    3415.644775, 0.000455, 1.0,        -0.4475,    999.999989, 110.0,   1e20,         7.5,
 };
 // Their texts: the digits of the value to 17 significant digits, rounded
 // half up at the sixth decimal.
@@ -66,14 +66,18 @@ const char *const ValueTexts[] = {
 // Exponents and ratios the thermistor page makes, from -30 C to 150 C and B
 // from 2000 to 8000, and ratios of resistances.
 const double Exponents[] = {
-    0.0, -2.0583, 1.2156, 4.3171, -0.6821, 7.5106, -3.3409, 0.0123,
+    0.0,    -2.0583, 1.2156, 4.3171,  -0.6821, 7.5106, -3.3409, 0.0123,
     2.6789, -5.9034, 0.4470, 11.2023, -1.0001, 3.3333, -8.1234, 5.5511,
 };
 const double Ratios[] = {
     0.1, 3.3620, 0.0697, 40.1859, 1.0, 0.5, 2.0, 12.5, 0.0123, 7.777, 100.0, 0.33, 1.0001, 0.9, 1234.5, 0.002,
 };
 
-template <size_t N> int CountOf(const char *const (&)[N]) { return int(N); }
+template <size_t N>
+int CountOf(const char *const (&)[N])
+{
+    return int(N);
+}
 
 int Calls = 320000;  // per routine and round: a few tens of milliseconds
 
@@ -96,7 +100,8 @@ double PerCall(std::chrono::steady_clock::time_point from)
 }
 
 // Scans each text in turn: ns per call.
-template <typename Scan> double TimeScans(Scan scan, const void *items, int count)
+template <typename Scan>
+double TimeScans(Scan scan, const void *items, int count)
 {
     const char *const *texts = static_cast<const char *const *>(items);
     auto start = std::chrono::steady_clock::now();
@@ -108,7 +113,8 @@ template <typename Scan> double TimeScans(Scan scan, const void *items, int coun
 }
 
 // Formats each value in turn into a 64-byte buffer: ns per call.
-template <typename Format> double TimeFormats(Format format, const void *items, int count)
+template <typename Format>
+double TimeFormats(Format format, const void *items, int count)
 {
     const double *values = static_cast<const double *>(items);
     auto start = std::chrono::steady_clock::now();
@@ -182,9 +188,18 @@ struct BenchPage {
 };
 BenchPage benchPage;
 
-int Slot(int id) { return (id - FirstId) & (Ids - 1); }
-bool BenchIsButtonChecked(PageWindow, int id) { return benchPage.checked[Slot(id)]; }
-void BenchCheckButton(PageWindow, int id) { benchPage.checked[Slot(id)] = true; }
+int Slot(int id)
+{
+    return (id - FirstId) & (Ids - 1);
+}
+bool BenchIsButtonChecked(PageWindow, int id)
+{
+    return benchPage.checked[Slot(id)];
+}
+void BenchCheckButton(PageWindow, int id)
+{
+    benchPage.checked[Slot(id)] = true;
+}
 void BenchAddUnitText(PageWindow, int id, const char *text)
 {
     int &n = benchPage.unitCount[Slot(id)];
@@ -197,16 +212,29 @@ void BenchSelectUnitText(PageWindow, int id, const char *text)
         if (strcmp(benchPage.units[Slot(id)][i], text) == 0)
             benchPage.selected[Slot(id)] = i;
 }
-int BenchGetUnitSelection(PageWindow, int id) { return benchPage.selected[Slot(id)]; }
+int BenchGetUnitSelection(PageWindow, int id)
+{
+    return benchPage.selected[Slot(id)];
+}
 int BenchGetFieldText(PageWindow, int id, char *buffer)
 {
     strcpy(buffer, benchPage.text[Slot(id)]);
     return int(strlen(buffer));
 }
-void BenchSetFieldText(PageWindow, int id, const char *text) { strcpy(benchPage.text[Slot(id)], text); }
-void BenchSetPageText(PageWindow, const char *) {}
-void BenchShowErrorBox(PageWindow, const char *, const char *) { benchPage.errors++; }
-void BenchFocusControl(PageWindow, int) {}
+void BenchSetFieldText(PageWindow, int id, const char *text)
+{
+    strcpy(benchPage.text[Slot(id)], text);
+}
+void BenchSetPageText(PageWindow, const char *)
+{
+}
+void BenchShowErrorBox(PageWindow, const char *, const char *)
+{
+    benchPage.errors++;
+}
+void BenchFocusControl(PageWindow, int)
+{
+}
 
 const PageControls BenchControls = {
     BenchIsButtonChecked, BenchCheckButton,  BenchAddUnitText, BenchSelectUnitText, BenchGetUnitSelection,
@@ -227,13 +255,23 @@ struct PageCase {
 
 const PageCase PageCases[] = {
     // page                     calculator                 typed fields
-    {"Resonance",              &ResonancePage,           {{IDC_RESONANCE_INDUCTANCE, "10"}, {IDC_RESONANCE_CAPACITANCE, "100"}, {0, nullptr}}},
-    {"Capacitive Reactance",   &CapacitiveReactancePage, {{IDC_REACTANCE_FREQUENCY, "7"}, {IDC_REACTANCE_COMPONENT, "0.001"}, {0, nullptr}}},
-    {"Inductive Reactance",    &InductiveReactancePage,  {{IDC_REACTANCE_FREQUENCY, "7"}, {IDC_REACTANCE_COMPONENT, "0.01"}, {0, nullptr}}},
-    {"Wavelength",             &WavelengthPage,          {{IDC_WAVELENGTH_FREQUENCY, "7.1"}, {IDC_WAVELENGTH_VELOCITY, "0.95"}, {0, nullptr}}},
-    {"Inductors (Air)",        &AirInductorPage,         {{IDC_INDUCTOR_TURNS, "20"}, {IDC_INDUCTOR_DIAMETER, "2.5"}, {IDC_INDUCTOR_LENGTH, "4"}}},
-    {"Toroids",                &ToroidPage,              {{IDC_TOROID_INDUCTANCE, "10"}, {IDC_TOROID_AL, "49"}, {0, nullptr}}},
-    {"Thermistors",            &ThermistorPage,          {{IDC_THERMISTOR_R25, "10000"}, {IDC_THERMISTOR_TEMPERATURE, "40"}, {IDC_THERMISTOR_BETA, "3950"}}},
+    {"Resonance", &ResonancePage, {{IDC_RESONANCE_INDUCTANCE, "10"}, {IDC_RESONANCE_CAPACITANCE, "100"}, {0, nullptr}}},
+    {"Capacitive Reactance",
+     &CapacitiveReactancePage,
+     {{IDC_REACTANCE_FREQUENCY, "7"}, {IDC_REACTANCE_COMPONENT, "0.001"}, {0, nullptr}}},
+    {"Inductive Reactance",
+     &InductiveReactancePage,
+     {{IDC_REACTANCE_FREQUENCY, "7"}, {IDC_REACTANCE_COMPONENT, "0.01"}, {0, nullptr}}},
+    {"Wavelength",
+     &WavelengthPage,
+     {{IDC_WAVELENGTH_FREQUENCY, "7.1"}, {IDC_WAVELENGTH_VELOCITY, "0.95"}, {0, nullptr}}},
+    {"Inductors (Air)",
+     &AirInductorPage,
+     {{IDC_INDUCTOR_TURNS, "20"}, {IDC_INDUCTOR_DIAMETER, "2.5"}, {IDC_INDUCTOR_LENGTH, "4"}}},
+    {"Toroids", &ToroidPage, {{IDC_TOROID_INDUCTANCE, "10"}, {IDC_TOROID_AL, "49"}, {0, nullptr}}},
+    {"Thermistors",
+     &ThermistorPage,
+     {{IDC_THERMISTOR_R25, "10000"}, {IDC_THERMISTOR_TEMPERATURE, "40"}, {IDC_THERMISTOR_BETA, "3950"}}},
 };
 // What OK writes into each page's first result field, in the same order.
 const char *const PageResults[] = {
@@ -273,7 +311,8 @@ double arguments[Block], results[Block];
 
 void FillArguments(const double *values, int count)
 {
-    for (int i = 0; i < Block; i++) arguments[i] = values[i % count];
+    for (int i = 0; i < Block; i++)
+        arguments[i] = values[i % count];
 }
 
 // What each loop costs alone: a call that gives back its argument, which
@@ -289,7 +328,8 @@ double Summed(const void *, int)
 {
     auto start = std::chrono::steady_clock::now();
     double sum = 0;
-    for (int i = 0; i < Calls; i++) sum += Function(arguments[i % Block]);
+    for (int i = 0; i < Calls; i++)
+        sum += Function(arguments[i % Block]);
     sink = sum;
     return PerCall(start);
 }
@@ -300,7 +340,8 @@ double Stored(const void *, int)
 {
     auto start = std::chrono::steady_clock::now();
     for (int pass = 0; pass < Calls / Block; pass++)
-        for (int i = 0; i < Block; i++) results[i] = Function(arguments[i]);
+        for (int i = 0; i < Block; i++)
+            results[i] = Function(arguments[i]);
     double took = PerCall(start);
     sink = results[Block - 1];
     return took * Calls / (Calls / Block * Block);
@@ -316,16 +357,29 @@ double Chained(const void *, int)
     const double zero = zeroSource;
     auto start = std::chrono::steady_clock::now();
     double last = 0;
-    for (int i = 0; i < Calls; i++) last = Function(arguments[i % Block] + last * zero);
+    for (int i = 0; i < Calls; i++)
+        last = Function(arguments[i % Block] + last * zero);
     sink = last;
     return PerCall(start);
 }
 
-double LibraryExp(double x) { return exp(x); }
-double LibraryLog(double x) { return log(x); }
+double LibraryExp(double x)
+{
+    return exp(x);
+}
+double LibraryLog(double x)
+{
+    return log(x);
+}
 #ifdef _WIN32
-double MsvcrtExp(double x) { return msvcrtExp(x); }
-double MsvcrtLog(double x) { return msvcrtLog(x); }
+double MsvcrtExp(double x)
+{
+    return msvcrtExp(x);
+}
+double MsvcrtLog(double x)
+{
+    return msvcrtLog(x);
+}
 #endif
 
 double Median(std::vector<double> values)
@@ -415,12 +469,14 @@ void CompareLoops(const char *what, const char *build, const char *ours, const c
                   int count, bool alone = false)
 {
     FillArguments(values, count);
-    for (int i = 0; i < Block; i++) results[i] = -1;
+    for (int i = 0; i < Block; i++)
+        results[i] = -1;
     int calls = Calls;
     Calls = Block;
     Stored<Ours>(nullptr, 0);
     bool stored = true;
-    for (int i = 0; i < Block; i++) stored = stored && results[i] == Ours(arguments[i]);
+    for (int i = 0; i < Block; i++)
+        stored = stored && results[i] == Ours(arguments[i]);
     Check(stored, "the loop storing results", what);
     Chained<Ours>(nullptr, 0);
     Check(sink == Ours(arguments[Block - 1]), "the chained loop", what);
@@ -440,7 +496,8 @@ void CompareLoops(const char *what, const char *build, const char *ours, const c
         snprintf(measure, sizeof measure, "%s, %s", what, loop.name);
         Compare(measure, build, ours, loop.ours, theirs, loop.theirs, nullptr, 0);
     }
-    if (!alone) return;
+    if (!alone)
+        return;
     for (const Loop &loop : loops) {
         snprintf(measure, sizeof measure, "the loop alone, %s", loop.name);
         Compare(measure, build, "a call giving back its argument", loop.alone, nullptr, nullptr, nullptr, 0);
@@ -478,7 +535,8 @@ int main(int argc, char **argv)
     CheckScans(FarTexts, FarValues, CountOf(FarTexts));
     CheckFormats();
     CheckExpLog(LibraryExp, LibraryLog, LIBRARY "exp and log");
-    if (checksFailed) return 1;
+    if (checksFailed)
+        return 1;
 
     const int valueCount = int(sizeof Values / sizeof Values[0]);
     Calls = 320000 / divisor;
@@ -504,14 +562,16 @@ int main(int argc, char **argv)
             Page page = {&BenchControls, nullptr};
             row.calculator->Create(page);
             for (const Field &field : row.fields)
-                if (field.text) BenchSetFieldText(nullptr, field.id, field.text);
+                if (field.text)
+                    BenchSetFieldText(nullptr, field.id, field.text);
             bool computed = row.calculator->Compute(page) && !benchPage.errors;
             char what[96];
             snprintf(what, sizeof what, "OK on the %s page (read, compute, format, write)", row.name);
             Compare(what, build, "the whole OK", PressOk, "one " SNPRINTF " %f", OneSnprintf, row.calculator, 0);
             // The result as the last timed OK left it.
             bool found = false;
-            for (int id = 0; id < Ids; id++) found = found || strcmp(benchPage.text[id], PageResults[n]) == 0;
+            for (int id = 0; id < Ids; id++)
+                found = found || strcmp(benchPage.text[id], PageResults[n]) == 0;
             if (!computed || benchPage.errors || !found) {
                 fprintf(stderr, "number_bench: the %s page did not compute %s\n", row.name, PageResults[n]);
                 return 1;

@@ -66,8 +66,8 @@ int main(int argc, char **argv)
     AppState state = {};
     state.instance = GetModuleHandleA(nullptr);
     InitCommonControls();
-    mainDialog = CreateDialogParamA(state.instance, "MAINDIALOG", nullptr, MainDialogProc,
-                                    reinterpret_cast<LPARAM>(&state));
+    mainDialog =
+        CreateDialogParamA(state.instance, "MAINDIALOG", nullptr, MainDialogProc, reinterpret_cast<LPARAM>(&state));
     if (!mainDialog) {
         fprintf(stderr, "tab_switch_bench: the main dialog was not created\n");
         return 1;

@@ -78,6 +78,7 @@ shell_scripts() {
         xargs -0 shellcheck -x
 }
 stage shellcheck shell_scripts
+stage "C++ format" bash tools/check-format.sh
 stage "build owner check" bash tests/scripts/build_owner_test.sh
 stage "launcher tests" bash tests/package/launcher_test.sh
 
