@@ -29,6 +29,16 @@ else
     tar --exclude=./build --exclude=./dist --exclude=./.git -cf - . | tar -xf - -C "$source"
 fi
 
+# The browser page, one HTML file, from the native build: first, since dist/
+# and the zip carry it, and a machine that cannot build it says why.
+read -r -a testing <<<"$(testing_option build/native)"
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release "${testing[@]}" >/dev/null
+cmake --build build/native --target tessaly_web >/dev/null || {
+    echo "tessaly: no packages made: the browser page could not be built" >&2
+    exit 1
+}
+cp "build/native/web/tessaly-$version.html" dist/
+
 # The test command has run the tests already; no debug symbol package.
 (cd "$source" &&
  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-"nocheck noddebs parallel=$(nproc)"} \
@@ -38,12 +48,6 @@ fi
     exit 1
 }
 cp "$work"/*.deb dist/
-
-# The browser page, one HTML file, from the native build.
-read -r -a testing <<<"$(testing_option build/native)"
-cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release "${testing[@]}" >/dev/null
-cmake --build build/native --target tessaly_web >/dev/null
-cp "build/native/web/tessaly-$version.html" dist/
 
 # Windows: the same two programs in a zip and in an installer, the texts
 # with Windows line ends so that Notepad shows them. The zip carries the
