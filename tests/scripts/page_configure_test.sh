@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The configure check of the browser page: a machine that lacks a part of
+# clang's WebAssembly tool chain builds everything else and says, when the
+# build is configured, which Debian packages the page needs; asked for the
+# page by name, the build fails with the same words. Each case hides one part
+# behind a stand-in compiler that runs the real one.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+check_prefix="page configure test"
+source tests/scripts/check.sh
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+compiler=$(command -v clang++-14)
+missing="No browser page: building it needs the Debian packages clang-14 lld-14 wasi-libc libclang-rt-14-dev-wasm32"
+
+# CASE: the part hidden, as the stand-in's extra options.
+# clang-format off
+cases=(
+    "no-c-library  --sysroot=$scratch/empty"
+    "no-linker     -fuse-ld=$scratch/no-wasm-ld"
+)
+# clang-format on
+configured() {  # DIR OPTIONS...
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DBUILD_TESTING=OFF "$@" >"$dir.log" 2>&1
+}
+skips_page() {  # CASE OPTIONS
+    local dir=$scratch/$1 stand_in=$scratch/$1-clang++
+    printf '#!/bin/sh\nexec %q %s "$@"\n' "$compiler" "$2" >"$stand_in"
+    chmod +x "$stand_in"
+    configured "$dir" -DTESSALY_WASM_CXX="$stand_in" || { sed 's/^/  /' "$dir.log"; return 1; }
+    grep -qF -- "-- $missing" "$dir.log" || { echo "  configure did not say what it skips:"; sed 's/^/  /' "$dir.log"; return 1; }
+    cmake --build "$dir" -j"$(nproc)" >"$dir.build.log" 2>&1 || { tail -n 20 "$dir.build.log"; return 1; }
+    [ -x "$dir/tessaly-calc" ] || { echo "  no tessaly-calc built"; return 1; }
+    if cmake --build "$dir" --target tessaly_web >"$dir.page.log" 2>&1; then
+        echo "  the page target passed without a page"
+        return 1
+    fi
+    grep -qF "tessaly: $missing" "$dir.page.log" || { echo "  the page target did not say why:"; sed 's/^/  /' "$dir.page.log"; return 1; }
+}
+for row in "${cases[@]}"; do
+    read -r name options <<<"$row"
+    check "$name" "see above" skips_page "$name" "$options"
+done
+
+# The real tool chain passes the same check and says nothing.
+builds_page() {
+    local dir=$scratch/whole
+    configured "$dir" || { sed 's/^/  /' "$dir.log"; return 1; }
+    ! grep -qF "No browser page" "$dir.log" || { grep -F "No browser page" "$dir.log"; return 1; }
+}
+check whole "the full tool chain was refused" builds_page
+finish
