@@ -2,8 +2,6 @@
 // descriptions everything else reads.
 #include "calculators.h"
 
-#include <string.h>
-
 // clang-format off
 const PageTableRow PageTable[PageCount] = {
 //   tab label                  template      calculator
@@ -28,11 +26,3 @@ const PageDescription *const PageDescriptions[PageCount] = {
     &ThermistorDescription,
 };
 // clang-format on
-
-const QuantityDescription *FindQuantity(const PageDescription &page, const char *name)
-{
-    for (int i = 0; i < page.quantityCount; i++)
-        if (strcmp(page.quantities[i].name, name) == 0)
-            return &page.quantities[i];
-    return nullptr;
-}
