@@ -9,25 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The letter a text underlines, as a capital, or 0; "&&" is an ampersand.
-char AccessKey(const std::string &text)
-{
-    for (size_t i = 0; i + 1 < text.size(); i++) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
-        i++;
-    }
-    return 0;
-}
+using resources::AccessKey;
 
 // "A: &About Tessaly, &Alpha" for each letter that more than one text takes.
 std::vector<std::string> Clashes(const std::vector<std::string> &texts)

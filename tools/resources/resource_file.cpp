@@ -1,5 +1,7 @@
 #include "resource_file.h"
 
+#include <ctype.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -41,6 +43,18 @@ std::string Reader::NameOrOrdinal(uint16_t &ordinal)
     }
     offset_ -= 2;
     return WideString();
+}
+
+char AccessKey(const std::string &text)
+{
+    for (size_t i = 0; i + 1 < text.size(); i++) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return static_cast<char>(toupper(static_cast<unsigned char>(text[i + 1])));
+        i++;
+    }
+    return 0;
 }
 
 bool ReadDialogTemplate(const std::vector<uint8_t> &bytes, DialogTemplate &dialog)

@@ -61,6 +61,10 @@ struct DialogTemplate {
     std::vector<DialogControl> controls;
 };
 
+// The letter a control's text or a tab label underlines, as a capital, or
+// 0 for none; "&&" is an ampersand.
+char AccessKey(const std::string &text);
+
 // A DIALOG template's bytes; false for a DIALOGEX one, or one that runs past the end.
 bool ReadDialogTemplate(const std::vector<uint8_t> &bytes, DialogTemplate &dialog);
 
