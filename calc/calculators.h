@@ -124,9 +124,18 @@ extern const PageDescription AirInductorDescription;
 extern const PageDescription ToroidDescription;
 extern const PageDescription ThermistorDescription;
 
+// A build for the tests may add a page of their own after these.
+#if __has_include("fixture_page.h")
+#include "fixture_page.h"
+#else
+enum { FixturePageCount = 0 };
+#define TESSALY_FIXTURE_PAGE_ROW
+#define TESSALY_FIXTURE_PAGE_DESCRIPTION
+#endif
+
 // The pages by page number, in the order their tabs go in. Each goes
 // in at position 0, so on screen the tabs read in reverse order.
-enum { PageCount = 8, AboutPageNumber = 0 };
+enum { PageCount = 8 + FixturePageCount, AboutPageNumber = 0 };
 
 struct PageTableRow {
     const char *label;                 // the tab's label

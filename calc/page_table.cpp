@@ -13,6 +13,7 @@ const PageTableRow PageTable[PageCount] = {
     {"In&ductors (Air)",        "INDUCTOR",   &AirInductorPage},
     {"&Toroids",                "TOROID",     &ToroidPage},
     {"T&hermistors",            "THERMISTOR", &ThermistorPage},
+    TESSALY_FIXTURE_PAGE_ROW
 };
 
 const PageDescription *const PageDescriptions[PageCount] = {
@@ -24,5 +25,6 @@ const PageDescription *const PageDescriptions[PageCount] = {
     &AirInductorDescription,
     &ToroidDescription,
     &ThermistorDescription,
+    TESSALY_FIXTURE_PAGE_DESCRIPTION
 };
 // clang-format on

@@ -561,9 +561,11 @@ TEST(TessalyCalc, HelpListsTheCommands)
         Outcome outcome = RunCalc({option});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.err, "");
-        for (const PageDescription *page : PageDescriptions)
-            if (page)
+        for (const PageDescription *page : PageDescriptions) {
+            if (page) {
                 EXPECT_TRUE(Contains(outcome.out, std::string("\n  ") + page->name + " ")) << page->name;
+            }
+        }
     }
 }
 
