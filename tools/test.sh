@@ -98,7 +98,7 @@ nine_page_build() {
     C_INCLUDE_PATH=$PWD/tests/fixture cmake --build build/fixture -j"$(nproc)"
     ctest --test-dir build/fixture --output-on-failure
     TESSALY_BUILD=$PWD/build/fixture bash tests/web/run.sh
-    configure_win32 build/fixture-win32 "${fixture[@]}" -DTESSALY_SIZE_LIMIT=32768
+    configure_win32 build/fixture-win32 "${fixture[@]}"
     cmake --build build/fixture-win32 -j"$(nproc)" --target tessaly
     ctest --test-dir build/fixture-win32 -R '^size$' --output-on-failure
 }
