@@ -1,4 +1,4 @@
-// The seven calculators and what each publishes about its page.
+// The calculators and what each publishes about its page.
 //
 // A host runs a calculator through its CalculatorPage: Create once on a new
 // page, Compute at each OK (it gives 1 when it wrote its result, 0 otherwise).
@@ -124,9 +124,18 @@ extern const PageDescription AirInductorDescription;
 extern const PageDescription ToroidDescription;
 extern const PageDescription ThermistorDescription;
 
-// The eight pages by page number, in the order their tabs go in. Each goes
+// A build for the tests may add a page of their own after these.
+#if __has_include("fixture_page.h")
+#include "fixture_page.h"
+#else
+enum { FixturePageCount = 0 };
+#define TESSALY_FIXTURE_PAGE_ROW
+#define TESSALY_FIXTURE_PAGE_DESCRIPTION
+#endif
+
+// The pages by page number, in the order their tabs go in. Each goes
 // in at position 0, so on screen the tabs read in reverse order.
-enum { PageCount = 8, AboutPageNumber = 0 };
+enum { PageCount = 8 + FixturePageCount, AboutPageNumber = 0 };
 
 struct PageTableRow {
     const char *label;                 // the tab's label
@@ -137,6 +146,3 @@ struct PageTableRow {
 extern const PageTableRow PageTable[PageCount];
 // By page number; nullptr for the About page.
 extern const PageDescription *const PageDescriptions[PageCount];
-
-// The quantity of that name, or nullptr.
-const QuantityDescription *FindQuantity(const PageDescription &page, const char *name);

@@ -34,8 +34,8 @@ static const QuantityDescription Quantities[] = {
 // clang-format off
 //                                        cm                   mm                   inches
 static const double DiameterToRadius[] = {0.19685039370078738, 0.01968503937007874, 0.5};
-static const double LengthIn[] =         {0.39370078740157477, 0.03937007874015748, 1.0};
-static const double LengthOut[] =        {2.54,                25.4,                1.0};
+static const double LengthToInches[] =   {0.39370078740157477, 0.03937007874015748, 1.0};
+static const double InchesToLength[] =   {2.54,                25.4,                1.0};
 // clang-format on
 
 static void CreateAirInductorPage(const Page &page)
@@ -69,7 +69,7 @@ int ComputeAirInductor(const Page &page)
     double n = turns;
     double L = inductance * InductanceToMicrohenries[inductanceUnit];
     double r = diameter * DiameterToRadius[diameterUnit];
-    double l = length * LengthIn[lengthUnit];
+    double l = length * LengthToInches[lengthUnit];
 
     switch (target) {
     case Inductance:
@@ -83,7 +83,7 @@ int ComputeAirInductor(const Page &page)
         break;
     case Length:
         l = ((r * r) * n * n - (r * L) * 9) / (L * 10);
-        WriteResultField(page, Quantities[Length].field, static_cast<float>(l * LengthOut[lengthUnit]), "%f");
+        WriteResultField(page, Quantities[Length].field, static_cast<float>(l * InchesToLength[lengthUnit]), "%f");
         break;
     case Diameter:  // always given
         break;
@@ -95,5 +95,5 @@ int ComputeAirInductor(const Page &page)
 const CalculatorPage AirInductorPage = {CreateAirInductorPage, ComputeAirInductor};
 
 const PageDescription AirInductorDescription = {
-    "air-inductor", Title, &AirInductorPage, nullptr, nullptr, 0, Quantities, 4, Inductance, Turns,
+    "air-inductor", Title, &AirInductorPage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), Inductance, Turns,
 };

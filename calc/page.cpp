@@ -72,12 +72,12 @@ static const char *const reactanceTexts[] = {"Ohms", "kOhms", "mOhms"};
 static const char *const dimensionTexts[] = {"cm", "mm", "inches"};
 static const char *const wavelengthTexts[] = {"meters", "cm", "feet/in", "inches"};
 
-const UnitList FrequencyUnits = {frequencyTexts, 3};
-const UnitList InductanceUnits = {inductanceTexts, 2};
-const UnitList CapacitanceUnits = {capacitanceTexts, 2};
-const UnitList ReactanceUnits = {reactanceTexts, 3};
-const UnitList DimensionUnits = {dimensionTexts, 3};
-const UnitList WavelengthUnits = {wavelengthTexts, 4};
+const UnitList FrequencyUnits = {frequencyTexts, CountOf(frequencyTexts)};
+const UnitList InductanceUnits = {inductanceTexts, CountOf(inductanceTexts)};
+const UnitList CapacitanceUnits = {capacitanceTexts, CountOf(capacitanceTexts)};
+const UnitList ReactanceUnits = {reactanceTexts, CountOf(reactanceTexts)};
+const UnitList DimensionUnits = {dimensionTexts, CountOf(dimensionTexts)};
+const UnitList WavelengthUnits = {wavelengthTexts, CountOf(wavelengthTexts)};
 
 const double InductanceToMicrohenries[] = {1000.0, 1.0};
 const double MicrohenriesToInductance[] = {0.001, 1.0};

@@ -68,6 +68,13 @@ void ReportInputError(const Page &page, const char *title, const char *text, int
 // Formats one value ("%f", "%lf", "%.2f", ...) and sets it as the field's text.
 void WriteResultField(const Page &page, int id, double value, const char *format);
 
+// The number of entries of a table, for the count written beside it.
+template <typename Entry, int Count>
+constexpr int CountOf(const Entry (&)[Count])
+{
+    return Count;
+}
+
 // A fixed list of unit texts; a drop-down's selection index is an index into it.
 struct UnitList {
     const char *const *texts;

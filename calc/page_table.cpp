@@ -2,8 +2,6 @@
 // descriptions everything else reads.
 #include "calculators.h"
 
-#include <string.h>
-
 // clang-format off
 const PageTableRow PageTable[PageCount] = {
 //   tab label                  template      calculator
@@ -15,6 +13,7 @@ const PageTableRow PageTable[PageCount] = {
     {"In&ductors (Air)",        "INDUCTOR",   &AirInductorPage},
     {"&Toroids",                "TOROID",     &ToroidPage},
     {"T&hermistors",            "THERMISTOR", &ThermistorPage},
+    TESSALY_FIXTURE_PAGE_ROW
 };
 
 const PageDescription *const PageDescriptions[PageCount] = {
@@ -26,13 +25,6 @@ const PageDescription *const PageDescriptions[PageCount] = {
     &AirInductorDescription,
     &ToroidDescription,
     &ThermistorDescription,
+    TESSALY_FIXTURE_PAGE_DESCRIPTION
 };
 // clang-format on
-
-const QuantityDescription *FindQuantity(const PageDescription &page, const char *name)
-{
-    for (int i = 0; i < page.quantityCount; i++)
-        if (strcmp(page.quantities[i].name, name) == 0)
-            return &page.quantities[i];
-    return nullptr;
-}

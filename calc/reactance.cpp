@@ -29,15 +29,15 @@ static constexpr QuantityDescription ReactanceQuantity = {
 // Entered value to working unit, and working unit to the selected unit, by
 // list index. Working units: MHz, ohms, uF, uH.
 // clang-format off
-//                                     Hz         kHz     mHz
-static const double FrequencyIn[] =   {0.000001,  0.001,  1.0};
-static const double FrequencyOut[] =  {1000000.0, 1000.0, 1.0};
-//                                     Ohms       kOhms   mOhms
-static const double ReactanceIn[] =   {1.0,       1000.0, 1000000.0};
-static const double ReactanceOut[] =  {1.0,       0.001,  0.000001};
-//                                     uf         pf
-static const double CapacitanceIn[] = {1.0,       0.000001};
-static const double CapacitanceOut[] = {1.0,      1000000.0};
+//                                               Hz         kHz     mHz
+static const double FrequencyToMegahertz[] =     {0.000001,  0.001,  1.0};
+static const double MegahertzToFrequency[] =     {1000000.0, 1000.0, 1.0};
+//                                               Ohms       kOhms   mOhms
+static const double ReactanceToOhms[] =          {1.0,       1000.0, 1000000.0};
+static const double OhmsToReactance[] =          {1.0,       0.001,  0.000001};
+//                                               uf         pf
+static const double CapacitanceToMicrofarads[] = {1.0,       0.000001};
+static const double MicrofaradsToCapacitance[] = {1.0,       1000000.0};
 // clang-format on
 
 // The formulas take the two given quantities in working units.
@@ -77,8 +77,8 @@ struct ReactanceKind {
     const char *missing;
     const char *invalid;
     const char *invalidUnits;
-    const double *componentIn;
-    const double *componentOut;
+    const double *componentToWorkingUnit;
+    const double *workingUnitToComponent;
     double (*frequency)(double component, double reactance);
     double (*reactance)(double frequency, double component);
     double (*solve)(double frequency, double reactance);  // the component
@@ -90,7 +90,7 @@ struct ReactanceKind {
 static constexpr ReactanceKind Capacitive = {
     "Capacitive Reactance", "Capacitance", &CapacitanceUnits,
     "Capacitance value missing", "Invalid capacitance value entered", "Invalid capacitance units entered",
-    CapacitanceIn, CapacitanceOut, CapacitiveFrequency, CapacitiveReactance, Capacitance,
+    CapacitanceToMicrofarads, MicrofaradsToCapacitance, CapacitiveFrequency, CapacitiveReactance, Capacitance,
 };
 
 static constexpr ReactanceKind Inductive = {
@@ -158,24 +158,24 @@ static int ComputeReactance(const Page &page, const ReactanceKind &kind)
         (target != Reactance && !CheckNotZero(page, ReactanceQuantity, Title, reactance)))
         return 0;
 
-    double f = frequency * FrequencyIn[frequencyUnit];
-    double c = component * kind.componentIn[componentUnit];
-    double x = reactance * ReactanceIn[reactanceUnit];
+    double f = frequency * FrequencyToMegahertz[frequencyUnit];
+    double c = component * kind.componentToWorkingUnit[componentUnit];
+    double x = reactance * ReactanceToOhms[reactanceUnit];
 
     switch (target) {
     case Frequency:
         WriteResultField(page, FrequencyQuantity.field,
-                         static_cast<float>(kind.frequency(c, x) * FrequencyOut[frequencyUnit]), "%f");
+                         static_cast<float>(kind.frequency(c, x) * MegahertzToFrequency[frequencyUnit]), "%f");
         FocusControl(page, IDC_REACTANCE_COMPONENT);
         break;
     case Reactance:
         WriteResultField(page, ReactanceQuantity.field,
-                         static_cast<float>(kind.reactance(f, c) * ReactanceOut[reactanceUnit]), "%f");
+                         static_cast<float>(kind.reactance(f, c) * OhmsToReactance[reactanceUnit]), "%f");
         FocusControl(page, IDC_REACTANCE_COMPONENT);
         break;
     case Component:
         WriteResultField(page, IDC_REACTANCE_COMPONENT,
-                         static_cast<float>(kind.solve(f, x) * kind.componentOut[componentUnit]), "%f");
+                         static_cast<float>(kind.solve(f, x) * kind.workingUnitToComponent[componentUnit]), "%f");
         FocusControl(page, FrequencyQuantity.field);
         break;
     }
@@ -213,11 +213,11 @@ static constexpr QuantityDescription InductiveQuantities[] = {
     FrequencyQuantity, ComponentQuantity("inductance", Inductive), ReactanceQuantity};
 
 const PageDescription CapacitiveReactanceDescription = {
-    "capacitive-reactance", Title, &CapacitiveReactancePage, Capacitive.pageText, CapacitiveLabels, 2,
-    CapacitiveQuantities, 3, Reactance, Frequency,
+    "capacitive-reactance", Title, &CapacitiveReactancePage, Capacitive.pageText, CapacitiveLabels,
+    CountOf(CapacitiveLabels), CapacitiveQuantities, CountOf(CapacitiveQuantities), Reactance, Frequency,
 };
 const PageDescription InductiveReactanceDescription = {
-    "inductive-reactance", Title, &InductiveReactancePage, Inductive.pageText, InductiveLabels, 2,
-    InductiveQuantities, 3, Reactance, Frequency,
+    "inductive-reactance", Title, &InductiveReactancePage, Inductive.pageText, InductiveLabels,
+    CountOf(InductiveLabels), InductiveQuantities, CountOf(InductiveQuantities), Reactance, Frequency,
 };
 // clang-format on

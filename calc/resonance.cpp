@@ -29,12 +29,12 @@ static const char Title[] = "Resonance";
 // Entered value to working unit, and working unit to the selected unit,
 // by list index. Working units: kHz, uH, pF.
 // clang-format off
-//                                     Hz          kHz   mHz
-static const double FrequencyIn[] =   {0.001,      1.0,  1000.0};
-static const double FrequencyOut[] =  {1000.0,     1.0,  0.001};
-//                                     uf          pf
-static const double CapacitanceIn[] = {1000000.0,  1.0};
-static const double CapacitanceOut[] = {0.000001,  1.0};
+//                                              Hz          kHz   mHz
+static const double FrequencyToKilohertz[] =    {0.001,      1.0,  1000.0};
+static const double KilohertzToFrequency[] =    {1000.0,     1.0,  0.001};
+//                                              uf          pf
+static const double CapacitanceToPicofarads[] = {1000000.0,  1.0};
+static const double PicofaradsToCapacitance[] = {0.000001,   1.0};
 // clang-format on
 
 static void CreateResonancePage(const Page &page)
@@ -71,14 +71,15 @@ int ComputeResonance(const Page &page)
         return 0;
 
     double l = inductance * InductanceToMicrohenries[inductanceUnit];
-    double c = capacitance * CapacitanceIn[capacitanceUnit];
-    double f = frequency * FrequencyIn[frequencyUnit];
+    double c = capacitance * CapacitanceToPicofarads[capacitanceUnit];
+    double f = frequency * FrequencyToKilohertz[frequencyUnit];
 
     double t;
     switch (target) {
     case Frequency:
         f = 1000000.0 / (sqrt(c * l) * 6.283);
-        WriteResultField(page, Quantities[Frequency].field, static_cast<float>(f * FrequencyOut[frequencyUnit]), "%f");
+        WriteResultField(page, Quantities[Frequency].field, static_cast<float>(f * KilohertzToFrequency[frequencyUnit]),
+                         "%f");
         FocusControl(page, Quantities[Capacitance].field);
         break;
     case Inductance:
@@ -91,8 +92,8 @@ int ComputeResonance(const Page &page)
     case Capacitance:
         t = 1000000.0 / (f * 6.283);
         c = t * t / l;
-        WriteResultField(page, Quantities[Capacitance].field, static_cast<float>(c * CapacitanceOut[capacitanceUnit]),
-                         "%f");
+        WriteResultField(page, Quantities[Capacitance].field,
+                         static_cast<float>(c * PicofaradsToCapacitance[capacitanceUnit]), "%f");
         FocusControl(page, Quantities[Inductance].field);
         break;
     }
@@ -102,5 +103,5 @@ int ComputeResonance(const Page &page)
 const CalculatorPage ResonancePage = {CreateResonancePage, ComputeResonance};
 
 const PageDescription ResonanceDescription = {
-    "resonance", Title, &ResonancePage, nullptr, nullptr, 0, Quantities, 3, Frequency, Frequency,
+    "resonance", Title, &ResonancePage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), Frequency, Frequency,
 };

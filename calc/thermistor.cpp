@@ -74,5 +74,5 @@ int ComputeThermistor(const Page &page)
 const CalculatorPage ThermistorPage = {CreateThermistorPage, ComputeThermistor};
 
 const PageDescription ThermistorDescription = {
-    "thermistor", Title, &ThermistorPage, nullptr, nullptr, 0, Quantities, 4, Resistance, R25,
+    "thermistor", Title, &ThermistorPage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), Resistance, R25,
 };

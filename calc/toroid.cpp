@@ -71,5 +71,5 @@ int ComputeToroid(const Page &page)
 const CalculatorPage ToroidPage = {CreateToroidPage, ComputeToroid};
 
 const PageDescription ToroidDescription = {
-    "toroid", Title, &ToroidPage, nullptr, nullptr, 0, Quantities, 3, Turns, Turns,
+    "toroid", Title, &ToroidPage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), Turns, Turns,
 };

@@ -206,5 +206,5 @@ int ComputeWavelength(const Page &page)
 const CalculatorPage WavelengthPage = {CreateWavelengthPage, ComputeWavelength};
 
 const PageDescription WavelengthDescription = {
-    "wavelength", Title, &WavelengthPage, nullptr, nullptr, 0, Quantities, 5, -1, Frequency,
+    "wavelength", Title, &WavelengthPage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), -1, Frequency,
 };

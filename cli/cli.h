@@ -16,17 +16,11 @@ extern const char Program[];
 
 enum ExitStatus { Computed = 0, InputError = 1, UsageError = 2, OutputLost = 3 };
 
-// One quantity of a command, from its page's published description: its
-// option (and output) name, its field, its unit drop-down, and the
-// "Computing" button that makes it the target.
-struct Quantity {
-    const char *name;
-    const char *description;
-    int field;
-    const char *unitOption;  // nullptr for a field without a unit drop-down
-    int unitControl;
-    const UnitList *units;
-    int radio;  // 0 when no button computes it
+// One quantity of a command: its page's published description (its name
+// is the option's and the output's), with tessaly-calc's own words for it.
+struct Quantity : QuantityDescription {
+    const char *description;  // its line in the help
+    const char *unitOption;   // nullptr for a field without a unit drop-down
 };
 
 // A command for each calculator page, in the order of the page table.
@@ -35,7 +29,6 @@ struct Command {
     const char *summary;
     const char *notes;  // printed under the usage line of its help
     const PageDescription *description;
-    const CalculatorPage *page;
     const Quantity *quantities;
     int count;
 };

@@ -17,8 +17,8 @@ namespace {
 struct CommandWords {
     const char *name;
     const char *summary;
-    const char *notes;          // printed under the usage line of its help
-    const char *quantities[5];  // in the order of the page's quantities
+    const char *notes;                     // printed under the usage line of its help
+    std::vector<const char *> quantities;  // in the order of the page's quantities
 };
 
 // clang-format off
@@ -96,14 +96,14 @@ struct CommandTable {
                 }
                 // A page without words of its own here is named by its
                 // description alone.
+                size_t index = static_cast<size_t>(q);
                 const char *description =
-                    words && q < 5 && words->quantities[q] ? words->quantities[q] : published.name;
-                list.push_back({published.name, description, published.field, unitOption, published.unitControl,
-                                published.units, published.button});
+                    words && index < words->quantities.size() ? words->quantities[index] : published.name;
+                list.push_back({published, description, unitOption});
             }
             quantities.push_back(list);
             commands.push_back({page->name, words ? words->summary : page->title, words ? words->notes : "", page,
-                                page->calculator, nullptr, page->quantityCount});
+                                nullptr, page->quantityCount});
         }
         for (size_t c = 0; c < commands.size(); c++)
             commands[c].quantities = quantities[c].data();
@@ -164,7 +164,7 @@ std::vector<std::string> ComputableNames(const Command &command)
 {
     std::vector<std::string> names;
     for (int i = 0; i < command.count; i++)
-        if (command.quantities[i].radio)
+        if (command.quantities[i].button)
             names.push_back(command.quantities[i].name);
     return names;
 }

@@ -19,15 +19,15 @@ CommandPage &PageOf(const Command &command)
     static std::vector<CommandPage> pages(CommandCount());
     CommandPage &page = pages[&command - CommandList()];
     if (page.fields.empty()) {
-        command.page->Create(page.fresh.page());
+        command.description->calculator->Create(page.fresh.page());
         // Every control a request names is on the page from the start, so
         // that the copies keep one shape.
         for (int q = 0; q < command.count; q++) {
             const Quantity &quantity = command.quantities[q];
             page.fields.push_back(page.fresh.controls.Slot(quantity.field));
             page.units.push_back(page.fresh.controls.Slot(quantity.unitOption ? quantity.unitControl : quantity.field));
-            if (quantity.radio)
-                page.fresh.controls.Slot(quantity.radio);
+            if (quantity.button)
+                page.fresh.controls.Slot(quantity.button);
         }
         page.prepared = page.fresh;
         page.work = page.fresh;
@@ -55,7 +55,7 @@ int TargetOf(const Command &command, int computeRadio)
     if (!computeRadio)
         return command.description->defaultTarget;
     for (int q = 0; q < command.count; q++)
-        if (command.quantities[q].radio == computeRadio)
+        if (command.quantities[q].button == computeRadio)
             return q;
     return -1;
 }
@@ -90,7 +90,7 @@ Outcome ComputePoint(const Request &request, long index)
     outcome.page = &work;
     outcome.fields = page.fields.data();
     outcome.units = page.units.data();
-    outcome.computed = command.page->Compute(work.page()) != 0;
+    outcome.computed = command.description->calculator->Compute(work.page()) != 0;
     if (!work.errorBoxes.empty())
         outcome.message = &work.errorBoxes[0].text;
     return outcome;

@@ -212,6 +212,28 @@ bool SameColumns(TableState &state, const Outcome &outcome, long line)
 
 // One computation in text prints as it always has: a line a field, a
 // message on standard error.
+// What the computation read and did not write, the units of every
+// quantity, or the texts it wrote.
+enum class Picked { Inputs, Units, Outputs };
+
+// The picked quantities as one JSON object, each by its name.
+void JsonQuantities(std::string &out, const Outcome &outcome, Picked picked)
+{
+    const Command &command = *outcome.command;
+    out += '{';
+    bool first = true;
+    for (int q = 0; q < command.count; q++) {
+        bool shown = picked == Picked::Inputs  ? outcome.Read(q) && !outcome.Written(q)
+                     : picked == Picked::Units ? command.quantities[q].unitOption != nullptr
+                                               : outcome.Written(q);
+        if (!shown)
+            continue;
+        JsonName(out, command.quantities[q].name, first);
+        JsonString(out, picked == Picked::Units ? outcome.UnitText(q) : outcome.Text(q));
+    }
+    out += '}';
+}
+
 bool TextOutsideTable(const Request &request, long line)
 {
     return request.format == Format::Text && request.sweeps.empty() && !line;
@@ -259,35 +281,12 @@ void EmitOutcome(const Request &request, const Outcome &outcome, long line, Tabl
         }
         JsonName(out, "command", first);
         JsonString(out, command.name);
-        // What the computation read and did not write, the texts it wrote,
-        // and the units of them all.
         JsonName(out, "inputs", first);
-        out += '{';
-        bool member = true;
-        for (int q = 0; q < command.count; q++)
-            if (outcome.Read(q) && !outcome.Written(q)) {
-                JsonName(out, command.quantities[q].name, member);
-                JsonString(out, outcome.Text(q));
-            }
-        out += '}';
+        JsonQuantities(out, outcome, Picked::Inputs);
         JsonName(out, "units", first);
-        out += '{';
-        member = true;
-        for (int q = 0; q < command.count; q++)
-            if (command.quantities[q].unitOption) {
-                JsonName(out, command.quantities[q].name, member);
-                JsonString(out, outcome.UnitText(q));
-            }
-        out += '}';
+        JsonQuantities(out, outcome, Picked::Units);
         JsonName(out, "outputs", first);
-        out += '{';
-        member = true;
-        for (int q = 0; q < command.count; q++)
-            if (outcome.Written(q)) {
-                JsonName(out, command.quantities[q].name, member);
-                JsonString(out, outcome.Text(q));
-            }
-        out += '}';
+        JsonQuantities(out, outcome, Picked::Outputs);
         if (!message.empty()) {
             JsonName(out, "message", first);
             JsonString(out, message);

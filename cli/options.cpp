@@ -303,8 +303,8 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
         } else {
             int radio = 0;
             for (int q = 0; q < command.count; q++)
-                if (command.quantities[q].radio && value == command.quantities[q].name)
-                    radio = command.quantities[q].radio;
+                if (command.quantities[q].button && value == command.quantities[q].name)
+                    radio = command.quantities[q].button;
             if (!radio) {
                 error = "cannot compute " + Quoted(value) + "; use " + Alternatives(ComputableNames(command));
                 return false;

@@ -561,9 +561,11 @@ TEST(TessalyCalc, HelpListsTheCommands)
         Outcome outcome = RunCalc({option});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.err, "");
-        for (const char *command : {"resonance", "capacitive-reactance", "inductive-reactance", "wavelength",
-                                    "air-inductor", "toroid", "thermistor"})
-            EXPECT_TRUE(Contains(outcome.out, std::string("\n  ") + command + " ")) << command;
+        for (const PageDescription *page : PageDescriptions) {
+            if (page) {
+                EXPECT_TRUE(Contains(outcome.out, std::string("\n  ") + page->name + " ")) << page->name;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 """The manual page and the bash completion that cmake --install puts in
 place: made from the tables --help prints, rendered by man without a
 warning, and completing the commands, options, quantities and units."""
+import json
 import os
 import re
 import subprocess
@@ -10,8 +11,17 @@ import unittest
 CALC = os.environ["TESSALY_CALC"]
 BUILD = os.environ["TESSALY_BUILD"]
 
-COMMANDS = ["resonance", "capacitive-reactance", "inductive-reactance", "wavelength", "air-inductor", "toroid",
-            "thermistor"]
+
+def page_commands():
+    """tessaly-calc's command for each calculator page, from the page descriptions."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "pages.json")
+        subprocess.run([os.environ["TESSALY_PAGES"], "0", path], check=True)
+        with open(path, encoding="utf-8") as file:
+            return [page["command"] for page in json.load(file)]
+
+
+COMMANDS = page_commands()
 
 
 def calc(*arguments):

@@ -50,11 +50,11 @@ TEST(Library, TheTargetIsThePublishedDefaultOrTheButtonChosen)
         SCOPED_TRACE(command.name);
         EXPECT_EQ(TargetOf(command, 0), command.description->defaultTarget);
         for (int q = 0; q < command.count; q++)
-            if (command.quantities[q].radio) {
-                EXPECT_EQ(TargetOf(command, command.quantities[q].radio), q);
+            if (command.quantities[q].button) {
+                EXPECT_EQ(TargetOf(command, command.quantities[q].button), q);
                 // and the page agrees when the button is clicked
                 Request request = Parsed(command.name, {"--compute", command.quantities[q].name});
-                EXPECT_TRUE(ComputePoint(request, 0).page->Checked(command.quantities[q].radio));
+                EXPECT_TRUE(ComputePoint(request, 0).page->Checked(command.quantities[q].button));
             }
     }
 }

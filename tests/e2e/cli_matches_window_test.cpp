@@ -3,6 +3,7 @@
 #include "calculators.h"
 #include "driver.h"
 #include "exp_log_cases.h"
+#include "find_quantity.h"
 
 #include <gtest/gtest.h>
 

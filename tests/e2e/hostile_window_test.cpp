@@ -3,6 +3,7 @@
 // drop-down, long texts set into fields, a burst of OK presses while the
 // page's error box is up, and messages posted with no structure behind their
 // lParam; and the image's resources, which nothing may write.
+#include "calculators.h"
 #include "driver.h"
 
 #include <imagehlp.h>
@@ -11,6 +12,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,26 +21,23 @@ struct UnitBox {
     int id;
 };
 
-// clang-format off
-const UnitBox UnitBoxes[] = {
-//   tab                      drop-down
-    {"&Resonance",            IDC_RESONANCE_FREQUENCY_UNIT},
-    {"&Resonance",            IDC_RESONANCE_INDUCTANCE_UNIT},
-    {"&Resonance",            IDC_RESONANCE_CAPACITANCE_UNIT},
-    {"&Capacitive Reactance", IDC_REACTANCE_FREQUENCY_UNIT},
-    {"&Capacitive Reactance", IDC_REACTANCE_COMPONENT_UNIT},
-    {"&Capacitive Reactance", IDC_REACTANCE_REACTANCE_UNIT},
-    {"&Inductive Reactance",  IDC_REACTANCE_FREQUENCY_UNIT},
-    {"&Inductive Reactance",  IDC_REACTANCE_COMPONENT_UNIT},
-    {"&Inductive Reactance",  IDC_REACTANCE_REACTANCE_UNIT},
-    {"&Wavelength",           IDC_WAVELENGTH_LENGTH_UNIT},
-    {"&Wavelength",           IDC_WAVELENGTH_FREQUENCY_UNIT},
-    {"In&ductors (Air)",      IDC_INDUCTOR_LENGTH_UNIT},
-    {"In&ductors (Air)",      IDC_INDUCTOR_DIAMETER_UNIT},
-    {"In&ductors (Air)",      IDC_INDUCTOR_INDUCTANCE_UNIT},
-    {"&Toroids",              IDC_TOROID_INDUCTANCE_UNIT},
-};
-// clang-format on
+// Every unit drop-down of every page, once where quantities share one.
+std::vector<UnitBox> UnitBoxes()
+{
+    std::vector<UnitBox> boxes;
+    for (int number = 0; number < PageCount; number++) {
+        const PageDescription *page = PageDescriptions[number];
+        for (int q = 0; page && q < page->quantityCount; q++) {
+            int id = page->quantities[q].unitControl;
+            bool listed = false;
+            for (const UnitBox &box : boxes)
+                listed = listed || (box.tab == PageTable[number].label && box.id == id);
+            if (id && !listed)
+                boxes.push_back({PageTable[number].label, id});
+        }
+    }
+    return boxes;
+}
 
 bool PutOnClipboard(const std::string &text)
 {
@@ -62,7 +61,7 @@ TEST(HostileWindow, ALongPasteIntoAUnitDropDownReturnsAtOnceAndKeepsAFieldsLengt
     ASSERT_TRUE(PutOnClipboard(text));
     Tessaly app;
     ASSERT_TRUE(app.Started());
-    for (const UnitBox &box : UnitBoxes) {
+    for (const UnitBox &box : UnitBoxes()) {
         SCOPED_TRACE(std::string(box.tab) + " " + std::to_string(box.id));
         app.SelectTab(box.tab);
         HWND edit = FindWindowExA(app.Control(box.id), nullptr, "Edit", nullptr);
@@ -165,7 +164,7 @@ const Stray Strays[] = {
 // mapped read-only in every process.
 const LPARAM StrayParameters[] = {0, 1, 0x7ffe0000};
 
-// After the message the window is as it was: eight tabs, one page, the
+// After the message the window is as it was: every tab, one page, the
 // drop-downs filled once, and it computes, changes tabs and ends as ever.
 TEST(HostileWindow, MessagesPostedWithoutTheirStructureChangeNothing)
 {
@@ -184,7 +183,7 @@ TEST(HostileWindow, MessagesPostedWithoutTheirStructureChangeNothing)
             EXPECT_TRUE(app.Running());
             if (!app.Running())
                 continue;
-            EXPECT_EQ(app.TabLabels().size(), 8u);
+            EXPECT_EQ(app.TabLabels().size(), size_t(PageCount));
             EXPECT_EQ(app.Page(), page);
             app.SelectTab("&Resonance");
             EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_FREQUENCY_UNIT), (std::vector<std::string>{"Hz", "kHz", "mHz"}));
@@ -235,7 +234,7 @@ TEST(HostileWindow, EveryFieldAndDropDownOfEveryPageIsLimitedToWhatThePageReads)
     ASSERT_TRUE(app.Started());
     std::vector<std::string> labels = app.TabLabels();
     for (const std::string &label : labels) {
-        if (label == "&About Tessaly")
+        if (label == PageTable[AboutPageNumber].label)
             continue;
         SCOPED_TRACE(label);
         app.SelectTab(label);

@@ -1,9 +1,14 @@
 // The keyboard in the real window: moving through a page, Enter and Escape,
 // the radio buttons, the tab shortcuts, and where the focus goes after a tab
 // change.
+#include "calculators.h"
 #include "driver.h"
+#include "resource_file.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,12 +32,16 @@ static const PageKeys Pages[] = {
 };
 // clang-format on
 
+// The field the page of that tab focuses at creation; 0 on the About page,
+// which has none.
 static int FirstField(const std::string &tab)
 {
-    for (const PageKeys &page : Pages)
-        if (tab == page.tab)
-            return page.stops[0];
-    return 0;  // the About page has none
+    for (int number = 0; number < PageCount; number++)
+        if (tab == PageTable[number].label && PageDescriptions[number]) {
+            const PageDescription &page = *PageDescriptions[number];
+            return page.quantities[page.firstField].field;
+        }
+    return 0;
 }
 
 static bool FocusIsInThePage(Tessaly &app)
@@ -219,30 +228,25 @@ TEST(Keyboard, EnterInTheMainWindowDoesNothingButPressesAFocusedEndProgram)
 }
 
 struct Escape {
-    const char *tab;
+    std::string tab;
     int tabs;  // Tab presses before Escape: into a drop-down, onto OK...
 };
 
-// clang-format off
-static const Escape Escapes[] = {
-//   tab                      tabs
-    {"&About Tessaly",        0},
-    {"&Resonance",            0},
-    {"&Resonance",            1},
-    {"&Resonance",            6},
-    {"&Resonance",            7},
-    {"&Capacitive Reactance", 0},
-    {"&Inductive Reactance",  0},
-    {"&Wavelength",           0},
-    {"In&ductors (Air)",      0},
-    {"&Toroids",              0},
-    {"T&hermistors",          0},
-};
-// clang-format on
+// Each page as its tab shows it, and the Resonance page with the focus in a
+// drop-down, on OK and on the checked radio button.
+static std::vector<Escape> Escapes()
+{
+    std::vector<Escape> escapes;
+    for (const PageTableRow &row : PageTable)
+        escapes.push_back({row.label, 0});
+    for (int tabs : {1, 6, 7})
+        escapes.push_back({"&Resonance", tabs});
+    return escapes;
+}
 
 TEST(Keyboard, EscapeOnAPageEndsTheProgramWithExitCodeZero)
 {
-    for (const Escape &escape : Escapes) {
+    for (const Escape &escape : Escapes()) {
         SCOPED_TRACE(std::string(escape.tab) + " after " + std::to_string(escape.tabs) + " Tabs");
         Tessaly app;
         ASSERT_TRUE(app.Started());
@@ -256,41 +260,34 @@ TEST(Keyboard, EscapeOnAPageEndsTheProgramWithExitCodeZero)
     }
 }
 
-struct Letter {
-    char letter;
-    const char *tab;
-};
-
-// From the About page, which has the first focus, then from each page in
-// turn; the last letter is the tab already selected.
-// clang-format off
-static const Letter Letters[] = {
-//   letter  tab reached
-    {'R',    "&Resonance"},
-    {'H',    "T&hermistors"},
-    {'T',    "&Toroids"},
-    {'D',    "In&ductors (Air)"},
-    {'W',    "&Wavelength"},
-    {'I',    "&Inductive Reactance"},
-    {'C',    "&Capacitive Reactance"},
-    {'A',    "&About Tessaly"},
-    {'R',    "&Resonance"},
-    {'R',    "&Resonance"},
-};
-// clang-format on
+// From the About page, which has the first focus, to each page in page
+// order, back to About, to Resonance, and to Resonance again, the tab
+// already selected.
+static std::vector<std::string> TabsReachedByLetter()
+{
+    std::vector<std::string> tabs;
+    for (int number = 1; number < PageCount; number++)
+        tabs.push_back(PageTable[number].label);
+    tabs.push_back(PageTable[AboutPageNumber].label);
+    tabs.push_back("&Resonance");
+    tabs.push_back("&Resonance");
+    return tabs;
+}
 
 TEST(Keyboard, AltAndTheUnderlinedLetterOfATabSelectsIt)
 {
     Tessaly app;
     ASSERT_TRUE(app.Started());
-    for (const Letter &letter : Letters) {
-        SCOPED_TRACE(letter.tab);
+    for (const std::string &tab : TabsReachedByLetter()) {
+        SCOPED_TRACE(tab);
         HWND page = app.Page();
-        bool selected = app.SelectedTab() == app.TabPosition(letter.tab);
+        bool selected = app.SelectedTab() == app.TabPosition(tab);
         if (selected)
             app.SetText(InductanceField, "10");
-        app.Chord({VK_MENU}, letter.letter);
-        ExpectShownWithFocus(app, letter.tab);
+        char letter = resources::AccessKey(tab);
+        ASSERT_NE(letter, 0);
+        app.Chord({VK_MENU}, letter);
+        ExpectShownWithFocus(app, tab);
         if (selected) {  // as a click on the selected tab: nothing changes
             EXPECT_EQ(app.Page(), page);
             EXPECT_EQ(app.Text(InductanceField), "10");
@@ -317,8 +314,8 @@ TEST(Keyboard, AltAndTheUnderlinedLetterOfAPageButtonPressesIt)
 // page, as the tabs do: no page control nor tab has the letter E.
 TEST(Keyboard, AltEOnAPageEndsTheProgramWithExitCodeZero)
 {
-    for (const char *tab : {"&About Tessaly", "&Resonance", "&Capacitive Reactance", "&Inductive Reactance",
-                            "&Wavelength", "In&ductors (Air)", "&Toroids", "T&hermistors"}) {
+    for (const PageTableRow &row : PageTable) {
+        const char *tab = row.label;
         SCOPED_TRACE(tab);
         Tessaly app;
         ASSERT_TRUE(app.Started());

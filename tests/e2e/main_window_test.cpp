@@ -1,11 +1,17 @@
 // The main window: its tabs, the one page over the tab control, moving, and
 // the three ways to end the program.
+#include "calculators.h"
 #include "driver.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
+// The tab strip as a user reads it, left to right.
 static const char *const TabsOnScreen[] = {
     "T&hermistors",          "&Toroids",   "In&ductors (Air)", "&Wavelength", "&Inductive Reactance",
     "&Capacitive Reactance", "&Resonance", "&About Tessaly",
@@ -30,11 +36,8 @@ TEST(MainWindow, StartsCentredWithTabsInReverseTableOrderAndAboutSelected)
 {
     Tessaly app;
     ASSERT_TRUE(app.Started());
-    std::vector<std::string> labels = app.TabLabels();
-    ASSERT_EQ(labels.size(), 8u);
-    for (int i = 0; i < 8; i++)
-        EXPECT_EQ(labels[i], TabsOnScreen[i]) << "position " << i;
-    EXPECT_EQ(app.SelectedTab(), 7);
+    EXPECT_EQ(app.TabLabels(), std::vector<std::string>(std::begin(TabsOnScreen), std::end(TabsOnScreen)));
+    EXPECT_EQ(app.SelectedTab(), PageCount - 1);
 
     RECT desktop, window;
     GetWindowRect(GetDesktopWindow(), &desktop);
@@ -58,10 +61,11 @@ TEST(MainWindow, EveryTabCreatesItsOwnPageAndDestroysTheLastOne)
     Tessaly app;
     ASSERT_TRUE(app.Started());
     HWND previous = app.Page();
-    for (int position = 0; position < 8; position++) {
+    for (int position = 0; position < PageCount; position++) {
+        SCOPED_TRACE(PageTable[PageCount - 1 - position].label);
         app.SelectTab(position);
         EXPECT_EQ(app.SelectedTab(), position);
-        ASSERT_EQ(app.Pages().size(), 1u) << TabsOnScreen[position];
+        ASSERT_EQ(app.Pages().size(), 1u);
         EXPECT_FALSE(IsWindow(previous));
         ExpectPlacedOverTabs(app);
         previous = app.Page();

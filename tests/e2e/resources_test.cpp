@@ -3,6 +3,7 @@
 // version record; and the DLLs the program imports.
 #include "page_ids.h"
 #include "resource.h"
+#include "resource_file.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -45,120 +46,15 @@ std::vector<BYTE> ResourceBytes(LPCSTR type, LPCSTR name)
     return std::vector<BYTE>(data, data + SizeofResource(Program(), found));
 }
 
-// Reads a resource's little-endian fields and strings, and notes whether it
-// ever had to read past the end.
-class Reader {
-public:
-    explicit Reader(const std::vector<BYTE> &bytes) : bytes_(bytes) {}
-    bool overrun() const { return overrun_; }
-    size_t offset() const { return offset_; }
-    void Seek(size_t offset) { offset_ = offset; }
-    void AlignToDword() { offset_ = (offset_ + 3) & ~size_t(3); }
-
-    WORD Word()
-    {
-        if (offset_ + 2 > bytes_.size()) {
-            overrun_ = true;
-            offset_ = bytes_.size();
-            return 0;
-        }
-        WORD value = WORD(bytes_[offset_] | bytes_[offset_ + 1] << 8);
-        offset_ += 2;
-        return value;
-    }
-    DWORD Dword()
-    {
-        DWORD low = Word();
-        return low | DWORD(Word()) << 16;
-    }
-    short Short() { return static_cast<short>(Word()); }
-
-    // A zero-terminated UTF-16 string, as ASCII (every text here is ASCII).
-    std::string WideString()
-    {
-        std::string text;
-        for (WORD c = Word(); c != 0 && !overrun_; c = Word())
-            text += c < 0x80 ? char(c) : '?';
-        return text;
-    }
-    // A template's "string or ordinal" field; an ordinal reads as "#n".
-    std::string StringOrOrdinal()
-    {
-        WORD first = Word();
-        if (first == 0xFFFF)
-            return "#" + std::to_string(Word());
-        offset_ -= 2;
-        return WideString();
-    }
-
-private:
-    const std::vector<BYTE> &bytes_;
-    size_t offset_ = 0;
-    bool overrun_ = false;
-};
+using resources::Reader;
 
 // ---- Dialog templates ----
 
-struct ParsedControl {
-    DWORD style, exStyle;
-    short x, y, cx, cy;
-    WORD id;
-    std::string windowClass;  // "#128" for the predefined button class atom, or a name
-    std::string text;
-    WORD extraBytes;
-};
-
-struct ParsedDialog {
-    DWORD style, exStyle;
-    short x, y, cx, cy;
-    std::string menu, windowClass, caption;
-    WORD pointSize = 0;
-    std::string font;
-    std::vector<ParsedControl> controls;
-    bool extended = false;  // a DLGTEMPLATEEX, which this parser does not read
-    bool complete = false;  // read to its end without overrunning the resource
-};
-
-ParsedDialog ParseDialog(const std::vector<BYTE> &bytes)
+// A control's class as the tables below write it: "#128" for the
+// predefined button class's atom, or the class name.
+std::string ClassOf(const resources::DialogControl &control)
 {
-    ParsedDialog dialog = {};
-    Reader reader(bytes);
-    dialog.style = reader.Dword();
-    if (dialog.style == 0xFFFF0001) {
-        dialog.extended = true;
-        return dialog;
-    }
-    dialog.exStyle = reader.Dword();
-    WORD count = reader.Word();
-    dialog.x = reader.Short();
-    dialog.y = reader.Short();
-    dialog.cx = reader.Short();
-    dialog.cy = reader.Short();
-    dialog.menu = reader.StringOrOrdinal();
-    dialog.windowClass = reader.StringOrOrdinal();
-    dialog.caption = reader.WideString();
-    if (dialog.style & DS_SETFONT) {
-        dialog.pointSize = reader.Word();
-        dialog.font = reader.WideString();
-    }
-    for (WORD i = 0; i < count && !reader.overrun(); i++) {
-        ParsedControl control = {};
-        reader.AlignToDword();
-        control.style = reader.Dword();
-        control.exStyle = reader.Dword();
-        control.x = reader.Short();
-        control.y = reader.Short();
-        control.cx = reader.Short();
-        control.cy = reader.Short();
-        control.id = reader.Word();
-        control.windowClass = reader.StringOrOrdinal();
-        control.text = reader.StringOrOrdinal();
-        control.extraBytes = reader.Word();
-        reader.Seek(reader.offset() + control.extraBytes);
-        dialog.controls.push_back(control);
-    }
-    dialog.complete = !reader.overrun() && reader.offset() <= bytes.size();
-    return dialog;
+    return control.classAtom ? "#" + std::to_string(control.classAtom) : control.className;
 }
 
 // Predefined control classes, as their atoms read.
@@ -384,9 +280,8 @@ TEST_P(DialogTemplate, MatchesItsTable)
     ASSERT_NE(Program(), nullptr) << ProgramPath();
     std::vector<BYTE> bytes = ResourceBytes(RT_DIALOG, row.name);
     ASSERT_FALSE(bytes.empty()) << "no U.S. English dialog " << row.name;
-    ParsedDialog dialog = ParseDialog(bytes);
-    ASSERT_FALSE(dialog.extended);
-    ASSERT_TRUE(dialog.complete);
+    resources::DialogTemplate dialog;
+    ASSERT_TRUE(resources::ReadDialogTemplate(bytes, dialog)) << "not a DIALOG template, or cut short";
 
     EXPECT_EQ(dialog.style, row.style);
     EXPECT_EQ(dialog.exStyle, 0u);
@@ -395,7 +290,7 @@ TEST_P(DialogTemplate, MatchesItsTable)
     EXPECT_EQ(dialog.cx, row.cx);
     EXPECT_EQ(dialog.cy, row.cy);
     EXPECT_EQ(dialog.menu, "");
-    EXPECT_EQ(dialog.windowClass, "");
+    EXPECT_EQ(dialog.className, "");
     EXPECT_EQ(dialog.caption, row.caption);
     EXPECT_EQ(dialog.pointSize, 8);
     EXPECT_EQ(dialog.font, "MS Sans Serif");
@@ -403,11 +298,11 @@ TEST_P(DialogTemplate, MatchesItsTable)
     ASSERT_EQ(dialog.controls.size(), row.controlCount);
     for (size_t i = 0; i < row.controlCount; i++) {
         const ControlRow &expected = row.controls[i];
-        const ParsedControl &control = dialog.controls[i];
+        const resources::DialogControl &control = dialog.controls[i];
         SCOPED_TRACE(testing::Message() << "control " << i + 1 << ", id " << expected.id);
-        EXPECT_EQ(control.id, WORD(expected.id));
-        EXPECT_EQ(_stricmp(control.windowClass.c_str(), expected.windowClass), 0)
-            << control.windowClass << " is not " << expected.windowClass;
+        EXPECT_EQ(control.id, expected.id);
+        EXPECT_EQ(_stricmp(ClassOf(control).c_str(), expected.windowClass), 0)
+            << ClassOf(control) << " is not " << expected.windowClass;
         EXPECT_EQ(control.text, expected.text);
         EXPECT_EQ(control.x, expected.x);
         EXPECT_EQ(control.y, expected.y);

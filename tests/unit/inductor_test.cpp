@@ -121,7 +121,7 @@ const PageTables Tables = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(AirInductor, PageCases, ::testing::Values(&Tables));
+INSTANTIATE_TEST_SUITE_P(AirInductor, PageCases, ::testing::Values(Given(&Tables)));
 
 TEST(AirInductor, WithNoButtonCheckedTheInductanceIsComputed)
 {

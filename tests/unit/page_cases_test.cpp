@@ -70,4 +70,16 @@ TEST_P(PageCases, ErrorsComeInOrderAndWriteNothing)
     }
 }
 
+// Every calculator page has its worked examples in a test file of its own.
+TEST(GivenTables, EveryCalculatorPageHasWorkedExamples)
+{
+    for (const PageDescription *page : PageDescriptions) {
+        if (!page)
+            continue;
+        auto given = GivenTables().find(page);
+        ASSERT_NE(given, GivenTables().end()) << page->name << ": no tests/unit/ file gives its PageTables";
+        EXPECT_FALSE(given->second->examples.empty()) << page->name;
+    }
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 //
 //     const PageTables Tables = {&ResonanceDescription, {FrequencyField, ...}, {FrequencyUnit, ...},
 //                                Examples, Errors};
-//     INSTANTIATE_TEST_SUITE_P(Resonance, PageCases, ::testing::Values(&Tables));
+//     INSTANTIATE_TEST_SUITE_P(Resonance, PageCases, ::testing::Values(Given(&Tables)));
 #pragma once
 
 #include "calculators.h"
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,19 @@ struct PageTables {
 };
 
 class PageCases : public ::testing::TestWithParam<const PageTables *> {};
+
+// The tables each page's test file gave, by page, so that a page without
+// them fails a test: a test file instantiates PageCases with Given(&Tables).
+inline std::map<const PageDescription *, const PageTables *> &GivenTables()
+{
+    static std::map<const PageDescription *, const PageTables *> given;
+    return given;
+}
+inline const PageTables *Given(const PageTables *tables)
+{
+    GivenTables()[tables->description] = tables;
+    return tables;
+}
 
 // Fills a created page with a case's entries.
 inline void Enter(const PageTables &tables, CreatedPage &created, const Entries &entries)

@@ -143,8 +143,8 @@ const PageTables InductiveTables = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(CapacitiveReactance, PageCases, ::testing::Values(&CapacitiveTables));
-INSTANTIATE_TEST_SUITE_P(InductiveReactance, PageCases, ::testing::Values(&InductiveTables));
+INSTANTIATE_TEST_SUITE_P(CapacitiveReactance, PageCases, ::testing::Values(Given(&CapacitiveTables)));
+INSTANTIATE_TEST_SUITE_P(InductiveReactance, PageCases, ::testing::Values(Given(&InductiveTables)));
 
 TEST(ReactancePages, TheComputedFieldIsNotReadButOverwritten)
 {

@@ -90,7 +90,7 @@ const PageTables Tables = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Resonance, PageCases, ::testing::Values(&Tables));
+INSTANTIATE_TEST_SUITE_P(Resonance, PageCases, ::testing::Values(Given(&Tables)));
 
 TEST_F(ResonanceFixture, OnlyTheComputedFieldIsWrittenAndItIsNotRead)
 {

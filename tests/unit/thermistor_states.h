@@ -3,6 +3,7 @@
 
 #include "calculators.h"
 #include "exp_log_cases.h"
+#include "find_quantity.h"
 #include "memory_page.h"
 
 namespace exp_log_cases {

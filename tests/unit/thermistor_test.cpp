@@ -98,7 +98,7 @@ const PageTables Tables = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Thermistor, PageCases, ::testing::Values(&Tables));
+INSTANTIATE_TEST_SUITE_P(Thermistor, PageCases, ::testing::Values(Given(&Tables)));
 
 TEST(Thermistor, WithNoButtonCheckedTheResistanceIsComputed)
 {

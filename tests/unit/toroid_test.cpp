@@ -97,7 +97,7 @@ const PageTables Tables = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Toroid, PageCases, ::testing::Values(&Tables));
+INSTANTIATE_TEST_SUITE_P(Toroid, PageCases, ::testing::Values(Given(&Tables)));
 
 TEST(Toroid, WithNoButtonCheckedTheInductanceIsComputed)
 {

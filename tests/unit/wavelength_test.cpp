@@ -140,7 +140,7 @@ const PageTables Tables = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Wavelength, PageCases, ::testing::Values(&Tables));
+INSTANTIATE_TEST_SUITE_P(Wavelength, PageCases, ::testing::Values(Given(&Tables)));
 
 TEST_F(WavelengthFixture, AnEmptyVelocityFactorIsRefilledAndCountsAsOne)
 {

@@ -300,10 +300,11 @@ describe('the keyboard', () => {
             focusAt[tab.label] = await focusedId(page);
         }
         await selectTab(page, '&About Tessaly');
-        const letters = [['r', '&Resonance'], ['h', 'T&hermistors'], ['t', '&Toroids'], ['d', 'In&ductors (Air)'],
-                         ['w', '&Wavelength'], ['i', '&Inductive Reactance'], ['c', '&Capacitive Reactance'],
-                         ['a', '&About Tessaly'], ['r', '&Resonance']];
-        for (const [letter, label] of letters) {
+        // Each tab from the one before, then About and Resonance again.
+        const labels = [...layout.tabs.map((tab) => tab.label).filter((label) => label !== '&About Tessaly'),
+                        '&About Tessaly', '&Resonance'];
+        for (const label of labels) {
+            const letter = label[label.indexOf('&') + 1].toLowerCase();
             await page.keyboard.press(`Alt+${letter}`);
             const selected = await page.getByRole('tab', { selected: true }).textContent();
             assert.equal(selected, plainLabel(label), letter);
