@@ -438,13 +438,19 @@ class BatchInput(unittest.TestCase):
         self.assertEqual(lines(result.stdout), ["turns 999.999989", "error: line 2: unknown command "
                                                 "'\\xef\\xbb\\xbftoroid'"])
 
-    def test_the_line_limit_is_the_same_with_cr_lf(self):
-        for length, shown in [(65536, "turns 999.999989"), (65537, "error: line 1: the line is longer than 65536 bytes")]:
-            for end in ["\n", "\r\n"]:
-                with self.subTest(length=length, end=repr(end)):
-                    line = self.TOROID + " " * (length - len(self.TOROID))
-                    self.assertEqual(lines(run(["batch"], stdin=line + end + self.TOROID + end).stdout),
-                                     [shown, "turns 999.999989"])
+    def test_the_line_limit_counts_the_line_alone(self):
+        # the value ends the line, so a line cut anywhere would compute another
+        refused = "error: line 1: the line is longer than 65536 bytes"
+        for length, shown in [(65534, "turns 49.061209"), (65535, "turns 49.061209"),
+                              (65536, "turns 49.061209"), (65537, refused)]:
+            for mark in ["", "\ufeff"]:
+                for end in ["\n", "\r\n"]:
+                    with self.subTest(length=length, mark=repr(mark), end=repr(end)):
+                        head, tail = "toroid --inductance 110", " --al 457"
+                        line = head + " " * (length - len(head) - len(tail)) + tail
+                        result = run(["batch"], stdin=mark + line + end + self.TOROID + end)
+                        self.assertEqual(lines(result.stdout), [shown, "turns 999.999989"])
+                        self.assertEqual(result.returncode, 2 if shown == refused else 0)
 
     def test_each_answer_comes_before_the_next_question(self):
         # a program driving the batch through pipes reads each result as soon as it is made
