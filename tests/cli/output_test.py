@@ -8,6 +8,7 @@ import os
 import select
 import subprocess
 import sys
+import unicodedata
 import unittest
 
 CALC = os.environ.get("TESSALY_CALC", "tessaly-calc")
@@ -390,6 +391,10 @@ class SafeOutput(unittest.TestCase):
         ("10\x1b]0;PWNED\x07\x1b[2J", "10\ufffd]0;PWNED\ufffd\ufffd[2J"),
         (b"1\xff\xc3(\xed\xa0\x80\x7f", "1\ufffd\ufffd(\ufffd\ufffd\ufffd\ufffd"),
         ("10 \u00b5H \u2126", "10 \u00b5H \u2126"),
+        # C1 controls too: U+009B is a terminal's CSI
+        ("1\u009b2J\u0085\u0080\u009f", "1\ufffd2J\ufffd\ufffd\ufffd"),
+        # the bidirectional controls are invisible format characters: the field drops them
+        ("1\u202e2\u2066\u2069\u202a", "12"),
     ]
 
     def test_csv_cells(self):
@@ -401,6 +406,11 @@ class SafeOutput(unittest.TestCase):
                 text = result.stdout.decode("utf-8")
                 self.assertFalse(set(text.replace("\r\n", "")) & set(map(chr, list(range(32)) + [127])))
                 self.assertEqual(csv_rows(text)[1][2], cell)
+
+    def test_json_escapes_the_controls(self):
+        result = subprocess.run([CALC, "toroid", "--inductance", "110", "--al", "1\u009b2\u0085\u00a0", "--format",
+                                 "json"], capture_output=True)
+        self.assertIn(b'"al":"1\\u009b2\\u0085\xc2\xa0"', result.stdout)
 
     def test_the_programs_own_messages_are_no_formulas(self):
         result = run(["batch", "--format", "csv"], stdin="toroid --inductance 110 --sweep al=1:2:1 --steps 3\n"
@@ -428,6 +438,69 @@ class SafeOutput(unittest.TestCase):
         ]:
             with self.subTest(arguments=arguments):
                 self.assertEqual(json.loads(run(arguments + ["--format", "json"]).stdout)["inputs"], inputs)
+
+
+class InvisibleCharacters(unittest.TestCase):
+    """A field takes out what shows nothing, as the window's fields do, so the
+    value shown is the value computed."""
+
+    # what Unicode 15.0 made Cf, for a Python whose tables are older
+    ADDED = {15.0: range(0x13439, 0x13440)}
+
+    def format_characters(self):
+        version = tuple(map(int, unicodedata.unidata_version.split(".")[:2]))
+        if version > (15, 1):
+            self.skipTest("Unicode %s is newer than the program's table" % unicodedata.unidata_version)
+        found = {c for c in range(0x110000) if unicodedata.category(chr(c)) == "Cf"}
+        for added, codes in self.ADDED.items():
+            if version < (int(added), 0):
+                found |= set(codes)
+        return found
+
+    def typed(self, values):
+        """The al each value leaves in the field, and the turns it computes."""
+        batch = "".join("toroid --inductance 110 --al '%s'\n" % value for value in values)
+        result = run(["batch", "--format", "json"], stdin=batch)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        # U+2028 and U+0085 end no JSON line
+        objects = [json.loads(line) for line in result.stdout.split("\n")[:-1]]
+        return [(o["inputs"]["al"], o["outputs"]["turns"]) for o in objects]
+
+    def test_every_format_character_and_none_else(self):
+        found = self.format_characters()
+        self.assertIn(0xad, found)
+        # each of them, and each character beside a run of them, which stays
+        beside = {c + d for c in found for d in (-1, 1)} - found - set(range(0xd800, 0xe000))
+        codes = sorted(found | beside)
+        shown = dict(zip(codes, self.typed("4%s9" % chr(c) for c in codes)))
+        forty_nine = self.typed(["49"])[0]
+        self.assertEqual({hex(c): shown[c] for c in found if shown[c] != forty_nine}, {})
+        self.assertEqual({hex(c): shown[c][0] for c in beside if shown[c][0] != "4%s9" % chr(c)}, {})
+
+    def test_in_any_host_of_the_value(self):
+        soft, space = "\u00ad", "\u200b"
+        for arguments, status, al in [
+            (["--al", "4" + soft + "9"], 0, "49"),
+            (["--al=" + space + "4" + space + "9" + space], 0, "49"),
+            # not counted against the 63 characters a field holds
+            (["--al", "1" + space * 100 + "0" * 62], 0, "1" + "0" * 62),
+            (["--al", "1" + space * 100 + "0" * 63], 2, None),
+            (["--sweep", "al=4" + soft + "9," + space + "5"], 0, "49"),
+        ]:
+            with self.subTest(arguments=arguments):
+                result = run(["toroid", "--inductance", "110", "--format", "json"] + arguments)
+                self.assertEqual(result.returncode, status, result.stderr)
+                if al:
+                    self.assertEqual(json.loads(lines(result.stdout)[0])["inputs"]["al"], al)
+
+    def test_bytes_that_are_not_utf8_stay(self):
+        for typed, al in [(b"4\xe2\x80\x8b9", "49"), (b"4\xe2\x80", "4\ufffd\ufffd"),
+                          # an overlong soft hyphen is no character at all
+                          (b"4\xc1\xad9", "4\ufffd\ufffd9"), (b"\xad4", "\ufffd4")]:
+            with self.subTest(typed=typed):
+                result = subprocess.run([CALC, "toroid", "--inductance", "110", b"--al=" + typed, "--format", "json"],
+                                        capture_output=True)
+                self.assertEqual(json.loads(result.stdout)["inputs"]["al"], al)
 
 
 class BatchInput(unittest.TestCase):
