@@ -106,18 +106,20 @@ bool ParseSweep(const Command &command, std::string_view spec, Sweep &sweep, std
             error = SweepNamed(sweep) + " has more than " + Limit(PointLimit) + " points";
             return false;
         }
-        // Each item is typed as written, once it is known to be a number.
+        // Each item is typed as written, once it is known to be a number;
+        // one written longer than a field holds as its shortest text.
         Decimal value;
         for (std::string_view item : items) {
             if (!ReadBound(item, sweep, value, error))
                 return false;
-            if (item.size() > FieldLimit) {
+            if (item.size() <= FieldLimit) {
+                sweep.points.texts.append(item.data(), item.size());
+                sweep.points.ends.push_back(static_cast<uint32_t>(sweep.points.texts.size()));
+            } else if (!AppendShortest(sweep.points, value)) {
                 error = "'" + Printable(item) + "' in " + SweepNamed(sweep) + " is longer than the " +
                         Limit(FieldLimit) + " characters a field holds";
                 return false;
             }
-            sweep.points.texts.append(item.data(), item.size());
-            sweep.points.ends.push_back(static_cast<uint32_t>(sweep.points.texts.size()));
         }
         return true;
     }

@@ -2,14 +2,18 @@
 to a full disk, a closed descriptor or a reader that went away, the formats
 read back by Python's own csv and json modules, sweeps and batch runs."""
 import csv
+import decimal
 import io
 import json
 import os
+import random
 import select
 import subprocess
 import sys
 import unicodedata
 import unittest
+from decimal import Decimal
+from fractions import Fraction
 
 CALC = os.environ.get("TESSALY_CALC", "tessaly-calc")
 
@@ -277,18 +281,25 @@ class Sweeps(unittest.TestCase):
         self.assertEqual(result.returncode, 3)
 
 
+EXACT = decimal.Context(prec=100000, Emax=decimal.MAX_EMAX, Emin=decimal.MIN_EMIN)
+
+
 def point_text(value):
     """A point's text by the rule of the help: plain digits from a millionth up
-    to 10^21, beyond them an exponent where that is shorter."""
-    value = value.normalize()
+    to 10^21, beyond them an exponent where that is shorter, and an exponent
+    too when plain digits would not fit a field."""
+    value = EXACT.plus(Decimal(value)).normalize(EXACT)
     if value == 0:
         return "0"
     sign, digits, exponent = value.as_tuple()
     digits = "".join(map(str, digits))
     power = exponent + len(digits) - 1
-    plain = "{:f}".format(value)
+    plain = ("-" if sign else "") + (digits + "0" * exponent if exponent >= 0 else
+                                     digits[:exponent] + "." + digits[exponent:] if len(digits) > -exponent else
+                                     "0." + "0" * (-exponent - len(digits)) + digits)
     scientific = ("-" if sign else "") + digits[0] + ("." + digits[1:] if len(digits) > 1 else "") + "e%d" % power
-    return plain if -6 <= power < 21 or len(plain) <= len(scientific) else scientific
+    fits = len(plain) <= 63
+    return plain if fits and (-6 <= power < 21 or len(plain) <= len(scientific)) else scientific
 
 
 def csv_rows(text):
@@ -332,7 +343,6 @@ class ExactPoints(unittest.TestCase):
         self.assertEqual([row[1:] for row in singles[1:]], [rows[i] for i in sampled])
 
     def test_ranges(self):
-        from decimal import Decimal
         for command, spec, start, step, count, sampled in self.RANGES:
             with self.subTest(spec=spec):
                 texts = [point_text(Decimal(start) + i * Decimal(step)) for i in range(count)]
@@ -368,6 +378,109 @@ class ExactPoints(unittest.TestCase):
         for spec in ["al=1:2:1e8", "al=1:2:1e9", "al=1:2:1e300"]:
             with self.subTest(spec=spec):
                 self.assertEqual(swept(self.TOROID + ["--sweep", spec], "al"), ["1"])
+
+
+def exact_decimal(value):
+    """A fraction whose decimals end, as a decimal."""
+    return EXACT.divide(Decimal(value.numerator), Decimal(value.denominator))
+
+
+def last_place(value):
+    return value.normalize(EXACT).as_tuple().exponent
+
+
+class SweepsAgainstFractions(unittest.TestCase):
+    """Random sweeps against exact fractions: each point of an accepted sweep
+    is FROM + i STEP, or FROM + i (TO - FROM) / N rounded to 17 digits where
+    that has no end within 17 places more than the bounds, and a sweep is
+    refused only for a point whose text needs more than a field's 63
+    characters, or for more than a million points."""
+
+    SWEEP = "toroid --compute inductance --turns 100 --sweep "
+    TOO_LONG, TOO_MANY = "is longer than the 63 characters a field holds", "has more than 1000000 points"
+
+    def number(self, rng):
+        length = rng.choice([1, 1, 1, 2, 3, 6, 17, 24, 40, 60, 62, 63, 64, 70])
+        digits = str(rng.randrange(10 ** (length - 1), 10 ** length))
+        exponent = rng.choice([0, rng.randint(-8, 8), rng.randint(-40, 40), rng.randint(-330, 330)])
+        return Decimal(rng.choice(["", "", "-"]) + digits + "e%d" % exponent)
+
+    def written(self, rng, value):
+        return rng.choice([str(value), "{:e}".format(value), "{:f}".format(value) if abs(value.adjusted()) < 80
+                           else str(value)])
+
+    def step_range(self, rng):
+        start, step = self.number(rng), self.number(rng)
+        if rng.random() < 0.2:
+            end = self.number(rng)
+            step = step.copy_abs() if end >= start else -step.copy_abs()
+        else:
+            count = rng.choice([0, 1, 2, 3, 5, 9, 40, 10 ** 7])
+            end = exact_decimal(Fraction(start) + (count + rng.choice([0, 0, Fraction(1, 2), Fraction(99, 100)]))
+                                * Fraction(step))
+        spec = "al=%s:%s:%s" % (self.written(rng, start), self.written(rng, end), self.written(rng, step))
+        count = (Fraction(end) - Fraction(start)) // Fraction(step)
+        if count >= 1000000:
+            return spec, self.TOO_MANY
+        if count >= 60:
+            return None, None
+        return spec, [exact_decimal(Fraction(start) + i * Fraction(step)) for i in range(count + 1)]
+
+    def equal_steps(self, rng):
+        start, end, steps = self.number(rng), self.number(rng), rng.choice([1, 2, 3, 4, 7, 10, 48])
+        places = [last_place(v) for v in (start, end) if v]
+        scale = min(places) if places else 0
+        points = [start]
+        for i in range(1, steps):
+            point = Fraction(start) + i * (Fraction(end) - Fraction(start)) / steps
+            if (point * Fraction(10) ** (17 - scale)).denominator == 1:
+                points.append(exact_decimal(point))
+            else:
+                power = len(str(abs(point.numerator))) - len(str(point.denominator))
+                power += (Fraction(10) ** (power + 1) <= abs(point)) - (Fraction(10) ** power > abs(point))
+                digits = round(point / Fraction(10) ** (power - 16))  # half to even
+                points.append(Decimal(digits).scaleb(power - 16, EXACT))
+        points.append(end)
+        spec = "al=%s:%s --steps %d" % (self.written(rng, start), self.written(rng, end), steps)
+        return spec, points
+
+    def listed(self, rng):
+        items, points = [], []
+        for _ in range(rng.randint(1, 4)):
+            value = self.number(rng)
+            padded = ("-" if value < 0 else "") + "0" * 60 + str(value.copy_abs())
+            item = rng.choice([self.written(rng, value), padded, str(value)])
+            items.append(item)
+            points.append(item if len(item) <= 63 else value)
+        return "al=" + ",".join(items), points
+
+    def test_random_sweeps(self):
+        rng = random.Random(int(os.environ.get("TESSALY_SEED", "29")))
+        # the two bounds alone; a step beyond the range within a power of ten of it
+        cases = [("al=-1e200:1 --steps 1", ["-1e200", "1"]), ("al=6.374e-312:0.781:2", ["6.374e-312"])]
+        while len(cases) < 3000:
+            spec, expected = rng.choice([self.step_range, self.step_range, self.equal_steps, self.listed])(rng)
+            if spec:
+                if isinstance(expected, list):
+                    texts = [p if isinstance(p, str) else point_text(p) for p in expected]
+                    expected = texts if max(map(len, texts)) <= 63 else self.TOO_LONG
+                cases.append((spec, expected))
+        result = run(["batch", "--format", "json"], stdin="".join(self.SWEEP + spec + "\n" for spec, _ in cases))
+        shown = {}
+        for row in map(json.loads, result.stdout.splitlines()):
+            shown.setdefault(row["line"], []).append(row.get("error") or row["inputs"]["al"])
+        wrong = []
+        for line, (spec, expected) in enumerate(cases, 1):
+            got = shown.get(line)
+            if isinstance(expected, list) and got != expected:
+                wrong.append((spec, expected, got))
+            if isinstance(expected, str) and not (got and len(got) == 1 and expected in got[0]):
+                wrong.append((spec, expected, got))
+        self.maxDiff = 5000
+        self.assertEqual(wrong[:3], [])
+        kinds = [e if isinstance(e, str) else "points" for _, e in cases]
+        for kind in ["points", self.TOO_LONG, self.TOO_MANY]:
+            self.assertGreater(kinds.count(kind), 100, kind)
 
 
 class SafeOutput(unittest.TestCase):
