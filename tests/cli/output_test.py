@@ -411,6 +411,10 @@ class SweepsAgainstFractions(unittest.TestCase):
 
     def step_range(self, rng):
         start, step = self.number(rng), self.number(rng)
+        if rng.random() < 0.1:
+            # a step of hundreds of digits that the first point cancels
+            step = Decimal(rng.randint(1, 99)).scaleb(rng.randint(150, 400)) - start
+            step = EXACT.plus(step.copy_negate() if rng.random() < 0.3 else step)
         if rng.random() < 0.2:
             end = self.number(rng)
             step = step.copy_abs() if end >= start else -step.copy_abs()
