@@ -333,7 +333,7 @@ int SignOfSum(std::initializer_list<Term> terms)
             place = Top(*term.value) - 1 > place ? Top(*term.value) - 1 : place;
             lowest = term.value->exponent < lowest ? term.value->exponent : lowest;
         }
-    // The sum of the places above place, in units of the one above it.
+    // The terms read down to the place before this one, in its units.
     int64_t sum = 0;
     while (bound && place >= lowest) {
         if (!sum) {
