@@ -422,13 +422,13 @@ class SweepsAgainstFractions(unittest.TestCase):
             count = rng.choice([0, 1, 2, 3, 5, 9, 40, 10 ** 7])
             end = exact_decimal(Fraction(start) + (count + rng.choice([0, 0, Fraction(1, 2), Fraction(99, 100)]))
                                 * Fraction(step))
-        spec = "al=%s:%s:%s" % (self.written(rng, start), self.written(rng, end), self.written(rng, step))
+        sweep = "al=%s:%s:%s" % (self.written(rng, start), self.written(rng, end), self.written(rng, step))
         count = (Fraction(end) - Fraction(start)) // Fraction(step)
         if count >= 1000000:
-            return spec, self.TOO_MANY
+            return sweep, self.TOO_MANY
         if count >= 60:
             return None, None
-        return spec, [exact_decimal(Fraction(start) + i * Fraction(step)) for i in range(count + 1)]
+        return sweep, [exact_decimal(Fraction(start) + i * Fraction(step)) for i in range(count + 1)]
 
     def equal_steps(self, rng):
         start, end, steps = self.number(rng), self.number(rng), rng.choice([1, 2, 3, 4, 7, 10, 48])
@@ -445,8 +445,8 @@ class SweepsAgainstFractions(unittest.TestCase):
                 digits = round(point / Fraction(10) ** (power - 16))  # half to even
                 points.append(Decimal(digits).scaleb(power - 16, EXACT))
         points.append(end)
-        spec = "al=%s:%s --steps %d" % (self.written(rng, start), self.written(rng, end), steps)
-        return spec, points
+        sweep = "al=%s:%s --steps %d" % (self.written(rng, start), self.written(rng, end), steps)
+        return sweep, points
 
     def listed(self, rng):
         items, points = [], []
@@ -463,23 +463,23 @@ class SweepsAgainstFractions(unittest.TestCase):
         # the two bounds alone; a step beyond the range within a power of ten of it
         cases = [("al=-1e200:1 --steps 1", ["-1e200", "1"]), ("al=6.374e-312:0.781:2", ["6.374e-312"])]
         while len(cases) < 3000:
-            spec, expected = rng.choice([self.step_range, self.step_range, self.equal_steps, self.listed])(rng)
-            if spec:
+            sweep, expected = rng.choice([self.step_range, self.step_range, self.equal_steps, self.listed])(rng)
+            if sweep:
                 if isinstance(expected, list):
                     texts = [p if isinstance(p, str) else point_text(p) for p in expected]
                     expected = texts if max(map(len, texts)) <= 63 else self.TOO_LONG
-                cases.append((spec, expected))
-        result = run(["batch", "--format", "json"], stdin="".join(self.SWEEP + spec + "\n" for spec, _ in cases))
+                cases.append((sweep, expected))
+        result = run(["batch", "--format", "json"], stdin="".join(self.SWEEP + sweep + "\n" for sweep, _ in cases))
         shown = {}
         for row in map(json.loads, result.stdout.splitlines()):
             shown.setdefault(row["line"], []).append(row.get("error") or row["inputs"]["al"])
         wrong = []
-        for line, (spec, expected) in enumerate(cases, 1):
+        for line, (sweep, expected) in enumerate(cases, 1):
             got = shown.get(line)
             if isinstance(expected, list) and got != expected:
-                wrong.append((spec, expected, got))
+                wrong.append((sweep, expected, got))
             if isinstance(expected, str) and not (got and len(got) == 1 and expected in got[0]):
-                wrong.append((spec, expected, got))
+                wrong.append((sweep, expected, got))
         self.maxDiff = 5000
         self.assertEqual(wrong[:3], [])
         kinds = [e if isinstance(e, str) else "points" for _, e in cases]
