@@ -17,6 +17,8 @@ namespace {
 
 // Longer lines are refused rather than held: no command needs a tenth of it.
 const size_t LineLimit = 65536;
+// UTF-8's byte-order mark, which an editor may put before the first line.
+const std::string_view Mark = "\xef\xbb\xbf";
 
 enum class LineRead { Line, TooLong, End, Failed };
 
@@ -39,9 +41,12 @@ public:
             const char *stop = feed ? feed : end;
             size_t count = stop - next;
             if (count) {
-                // One byte past the limit is kept, for a CR before the LF.
-                if (line.size() <= LineLimit)
-                    line.append(next, count < LineLimit + 1 - line.size() ? count : LineLimit + 1 - line.size());
+                // One byte past the limit is kept, for a CR before the LF,
+                // and the first line's byte-order mark, which the limit
+                // does not count, so that nothing under the limit is cut.
+                size_t kept = LineLimit + 1 + (first ? Mark.size() : 0);
+                if (line.size() < kept)
+                    line.append(next, count < kept - line.size() ? count : kept - line.size());
                 length += count;
                 last = stop[-1];
             }
@@ -66,9 +71,9 @@ private:
         }
         if (first) {
             first = false;
-            if (line.compare(0, 3, "\xef\xbb\xbf") == 0) {
-                line.erase(0, 3);
-                length -= 3;
+            if (line.compare(0, Mark.size(), Mark) == 0) {
+                line.erase(0, Mark.size());
+                length -= Mark.size();
             }
         }
         return length > LineLimit ? LineRead::TooLong : LineRead::Line;

@@ -1,5 +1,6 @@
 #include "decimal.h"
 
+#include <stdint.h>
 #include <string.h>
 
 namespace {
@@ -16,9 +17,11 @@ bool IsDigit(char c)
 // bounds scaled to a common last digit. A point that needs more digits than
 // this holds could not be typed into a field anyway.
 const uint32_t Base = 1000000000;
-const int Limbs = 24;
-// Room kept above an aligned bound for the products the points need.
-const int64_t AlignedDigits = 160;
+const int Limbs = 40;
+// Room kept above an aligned bound for the products the points need. Two
+// texts that fit a field and lie further apart than this have their digits
+// at least 170 places apart.
+const int64_t AlignedDigits = 300;
 
 struct Big {
     bool negative = false;
@@ -134,12 +137,16 @@ uint32_t RemainderSmall(const Big &a, uint32_t divisor)
     return static_cast<uint32_t>(remainder);
 }
 
-double Magnitude(const Big &a)
+// 10^power modulo divisor.
+uint32_t PowerOfTenModulo(int64_t power, uint32_t divisor)
 {
-    double value = 0;
-    for (int i = a.size; i-- > 0;)
-        value = value * Base + a.limb[i];
-    return value;
+    uint64_t result = 1 % divisor, base = 10 % divisor;
+    for (; power > 0; power >>= 1) {
+        if (power & 1)
+            result = result * base % divisor;
+        base = base * base % divisor;
+    }
+    return static_cast<uint32_t>(result);
 }
 
 // The decimal scaled to units of 10^scale, rounded towards minus infinity
@@ -307,7 +314,144 @@ int64_t CommonScale(std::initializer_list<const Decimal *> values)
     return scale;
 }
 
+// A value times a whole number, as one term of a sum.
+struct Term {
+    const Decimal *value;
+    int64_t times;
+};
+
+// The sign of the exact sum of the terms, however far apart their digits
+// lie: read place by place from the top, until what the places below can
+// add no longer changes the sign, runs of places where every term has a
+// zero passed over at once.
+int SignOfSum(std::initializer_list<Term> terms)
+{
+    int64_t bound = 0, place = INT64_MIN, lowest = INT64_MAX;
+    for (const Term &term : terms)
+        if (term.times && !IsZero(*term.value)) {
+            bound += term.times < 0 ? -term.times : term.times;
+            place = Top(*term.value) - 1 > place ? Top(*term.value) - 1 : place;
+            lowest = term.value->exponent < lowest ? term.value->exponent : lowest;
+        }
+    // The terms read down to the place before this one, in its units.
+    int64_t sum = 0;
+    while (bound && place >= lowest) {
+        if (!sum) {
+            int64_t next = INT64_MIN;
+            for (const Term &term : terms)
+                if (term.times && !IsZero(*term.value) && term.value->exponent <= place) {
+                    int64_t highest = Top(*term.value) - 1 < place ? Top(*term.value) - 1 : place;
+                    next = highest > next ? highest : next;
+                }
+            if (next == INT64_MIN)
+                break;
+            place = next;
+        }
+        int64_t digits = 0;
+        for (const Term &term : terms) {
+            const Decimal &value = *term.value;
+            if (term.times && !IsZero(value) && place >= value.exponent && place < Top(value))
+                digits += (value.negative ? -term.times : term.times) * (value.digits[Top(value) - 1 - place] - '0');
+        }
+        sum = sum * 10 + digits;
+        // The places below add less than bound units of this one.
+        if (sum >= bound || sum <= -bound)
+            break;
+        place--;
+    }
+    return sum > 0 ? 1 : sum < 0 ? -1 : 0;
+}
+
+// The digits of a and b so far apart that the sum of the two has more
+// significant digits than a field holds: from the lower one's last digit
+// to the higher one's, which the sum keeps, are more than TextLimit places.
+bool Apart(const Decimal &a, const Decimal &b)
+{
+    const int64_t Gap = static_cast<int64_t>(TextLimit);
+    return !IsZero(a) && !IsZero(b) && (a.exponent - Top(b) >= Gap || b.exponent - Top(a) >= Gap);
+}
+
+// a + b exactly, digit by digit; for values whose digits are not far apart.
+Decimal Sum(const Decimal &a, const Decimal &b)
+{
+    if (IsZero(a) || IsZero(b))
+        return IsZero(a) ? b : a;
+    int64_t low = a.exponent < b.exponent ? a.exponent : b.exponent;
+    int64_t high = (Top(a) > Top(b) ? Top(a) : Top(b)) + 1;
+    // Magnitudes, least significant digit first.
+    auto spread = [low, high](const Decimal &value) {
+        std::vector<int> digits(static_cast<size_t>(high - low));
+        for (size_t i = 0; i < value.digits.size(); i++)
+            digits[static_cast<size_t>(Top(value) - 1 - low) - i] = value.digits[i] - '0';
+        return digits;
+    };
+    Decimal magnitudeA = a, magnitudeB = b;
+    magnitudeA.negative = magnitudeB.negative = false;
+    bool aLarger = Compare(magnitudeA, magnitudeB) >= 0;
+    std::vector<int> larger = spread(aLarger ? a : b), smaller = spread(aLarger ? b : a);
+    int sign = a.negative == b.negative ? 1 : -1, carry = 0;
+    for (size_t i = 0; i < larger.size(); i++) {
+        int digit = larger[i] + sign * smaller[i] + carry;
+        carry = digit >= 10 ? 1 : digit < 0 ? -1 : 0;
+        larger[i] = digit - 10 * carry;
+    }
+    Decimal sum;
+    sum.negative = (aLarger ? a : b).negative;
+    size_t first = 0;
+    while (first < larger.size() && larger[first] == 0)
+        first++;
+    size_t last = larger.size();
+    while (last > first && larger[last - 1] == 0)
+        last--;
+    for (size_t i = last; i-- > first;)
+        sum.digits += static_cast<char>('0' + larger[i]);
+    sum.exponent = low + static_cast<int64_t>(first);
+    if (sum.digits.empty())
+        sum = Decimal();
+    return sum;
+}
+
+// |numerator| / divisor in units of 10^scale, to 17 significant digits,
+// as text: half to even, the remainder deciding a tie, and below that a
+// rest too small to be worked out, whose sign is given.
+size_t SeventeenDigits(const Big &numerator, uint32_t divisor, int64_t scale, bool negative, int rest, char *text)
+{
+    // Enough places for 18 significant digits.
+    char digits[Limbs * 9];
+    size_t count = DigitsOf(numerator, digits);
+    int64_t more = 18 + 7 - static_cast<int64_t>(count);
+    if (more < 0)
+        more = 0;
+    Big quotient = numerator;
+    MultiplyPowerOfTen(quotient, more);
+    bool inexact = DivideSmall(quotient, divisor) != 0;
+    count = DigitsOf(quotient, digits);
+    int64_t exponent = scale - more + static_cast<int64_t>(count) - 17;
+    for (size_t k = 18; k < count; k++)
+        inexact |= digits[k] != '0';
+    char next = digits[17];
+    bool up = next > '5' || (next == '5' && (inexact || rest > 0 || (!rest && (digits[16] - '0') % 2)));
+    count = 17;
+    if (up) {
+        size_t k = count;
+        while (k > 0 && digits[k - 1] == '9')
+            digits[--k] = '0';
+        if (k == 0) {
+            digits[0] = '1';
+            exponent++;
+        } else {
+            digits[k - 1]++;
+        }
+    }
+    return ShortestText(negative, digits, count, exponent, text);
+}
+
 }  // namespace
+
+bool AppendShortest(PointTexts &points, const Decimal &value)
+{
+    return AppendDecimal(points, value);
+}
 
 bool IsNumber(std::string_view text)
 {
@@ -398,66 +542,41 @@ int Compare(const Decimal &a, const Decimal &b)
 
 PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &step, long limit, PointTexts &points)
 {
-    int64_t scale = CommonScale({&from, &step});
-    Big first, increment, last;
-    if (!Align(from, scale, first) || !Align(step, scale, increment)) {
-        // Too far apart to add: either the step is tiny beside the range, or
-        // the points have more digits than a field holds.
-        int64_t top = Top(from) > Top(to) ? Top(from) : Top(to);
-        if (Top(step) >= top + 2) {
-            // A step larger than the whole range: FROM alone.
-            points = PointTexts();
-            return AppendDecimal(points, from) ? PointsMade::Made : PointsMade::TooLong;
-        }
-        return top - Top(step) > 7 ? PointsMade::TooMany : PointsMade::TooLong;
-    }
-    // TO is rounded to the points' unit on the side of FROM: the points
-    // before it are the same.
-    Decimal end = to;
-    bool down = step.negative;
-    if (down)
-        end.negative = !end.negative;
-    if (!Align(end, scale, last))
-        return PointsMade::TooMany;
-    if (down)
-        last.negative = !last.negative && last.size;
-
-    Big span = last;
-    Big negated = first;
-    negated.negative = !negated.negative && negated.size;
-    Add(span, negated);
-    long steps = 0;
-    if (span.size) {
-        double ratio = Magnitude(span) / Magnitude(increment);
-        if (!(ratio < 2.0 * limit))
-            return PointsMade::TooMany;
-        steps = static_cast<long>(ratio);
-        Big reach = increment;
-        reach.negative = false;
-        MultiplySmall(reach, static_cast<uint32_t>(steps));
-        while (steps > 0 && CompareMagnitude(reach, span) > 0) {
-            steps--;
-            reach = increment;
-            reach.negative = false;
-            MultiplySmall(reach, static_cast<uint32_t>(steps));
-        }
-        for (;;) {
-            Big further = increment;
-            further.negative = false;
-            MultiplySmall(further, static_cast<uint32_t>(steps + 1));
-            if (CompareMagnitude(further, span) > 0)
-                break;
-            steps++;
-        }
-    }
-    if (steps + 1 > limit)
-        return PointsMade::TooMany;
     points = PointTexts();
-    points.ends.reserve(steps + 1);
-    Big point = first;
-    for (long i = 0; i <= steps; i++, Add(point, increment))
-        if (!AppendBig(points, point, scale))
+    // Point k is on FROM's side of TO, or on it, while TO - FROM - k STEP
+    // is zero or of the step's sign.
+    int direction = step.negative ? -1 : 1;
+    auto within = [&](int64_t k) { return SignOfSum({{&to, 1}, {&from, -1}, {&step, -k}}) * direction >= 0; };
+    if (within(limit))
+        return PointsMade::TooMany;
+    int64_t steps = 0, beyond = limit;
+    while (beyond - steps > 1) {
+        int64_t middle = steps + (beyond - steps) / 2;
+        (within(middle) ? steps : beyond) = middle;
+    }
+    if (!AppendDecimal(points, from))
+        return PointsMade::TooLong;
+    points.ends.reserve(static_cast<size_t>(steps) + 1);
+    int64_t scale = CommonScale({&from, &step});
+    Big point, increment;
+    if (Align(from, scale, point) && Align(step, scale, increment)) {
+        for (int64_t i = 1; i <= steps; i++) {
+            Add(point, increment);
+            if (!AppendBig(points, point, scale))
+                return PointsMade::TooLong;
+        }
+        return PointsMade::Made;
+    }
+    // Digits too far apart to align: each point worked out on its own
+    // digits, until one has more than a field holds.
+    Decimal exact = from;
+    for (int64_t i = 1; i <= steps; i++) {
+        if (Apart(exact, step))
             return PointsMade::TooLong;
+        exact = Sum(exact, step);
+        if (!AppendDecimal(points, exact))
+            return PointsMade::TooLong;
+    }
     return PointsMade::Made;
 }
 
@@ -465,63 +584,73 @@ PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointT
 {
     points = PointTexts();
     points.ends.reserve(steps + 1);
-    int64_t scale = CommonScale({&from, &to});
-    Big start, end;
-    if (!AppendDecimal(points, from) || !Align(from, scale, start) || !Align(to, scale, end))
+    PointTexts last;
+    if (!AppendDecimal(points, from) || !AppendDecimal(last, to))
         return PointsMade::TooLong;
-    // Point i is (FROM N + i (TO - FROM)) / N in units of 10^scale.
-    Big span = end, negated = start;
-    negated.negative = !negated.negative && negated.size;
-    Add(span, negated);
-    Big numerator = start;
+    int64_t scale = CommonScale({&from, &to});
     uint32_t divisor = static_cast<uint32_t>(steps);
-    MultiplySmall(numerator, divisor);
-    for (long i = 1; i < steps; i++) {
-        Add(numerator, span);
-        // Exact when N divides it after at most 17 more places.
-        uint32_t remainder = RemainderSmall(numerator, divisor);
-        int places = 0;
-        for (; remainder && places < 17; places++)
-            remainder = static_cast<uint32_t>(uint64_t(remainder) * 10 % divisor);
-        Big quotient = numerator;
-        char digits[Limbs * 9], text[TextLimit + 1];
-        size_t length;
-        if (!remainder) {
-            MultiplyPowerOfTen(quotient, places);
-            DivideSmall(quotient, divisor);
-            size_t count = DigitsOf(quotient, digits);
-            length = ShortestText(numerator.negative, digits, count, scale - places, text);
-        } else {
-            // Enough places for 18 significant digits, then rounded to 17,
-            // half to even, the remainder deciding a tie.
-            size_t count = DigitsOf(numerator, digits);
-            int64_t more = 18 + 7 - static_cast<int64_t>(count);
-            if (more < 0)
-                more = 0;
-            MultiplyPowerOfTen(quotient, more);
-            bool inexact = DivideSmall(quotient, divisor) != 0;
-            count = DigitsOf(quotient, digits);
-            int64_t exponent = scale - more + static_cast<int64_t>(count) - 17;
-            for (size_t k = 18; k < count; k++)
-                inexact |= digits[k] != '0';
-            char next = digits[17];
-            bool up = next > '5' || (next == '5' && (inexact || (digits[16] - '0') % 2));
-            count = 17;
-            if (up) {
-                size_t k = count;
-                while (k > 0 && digits[k - 1] == '9')
-                    digits[--k] = '0';
-                if (k == 0) {
-                    digits[0] = '1';
-                    exponent++;
-                } else {
-                    digits[k - 1]++;
-                }
+    char digits[Limbs * 9], text[TextLimit + 1];
+    Big start, end;
+    if (Align(from, scale, start) && Align(to, scale, end)) {
+        // Point i is (FROM N + i (TO - FROM)) / N in units of 10^scale.
+        Big span = end, negated = start;
+        negated.negative = !negated.negative && negated.size;
+        Add(span, negated);
+        Big numerator = start;
+        MultiplySmall(numerator, divisor);
+        for (long i = 1; i < steps; i++) {
+            Add(numerator, span);
+            // Exact when N divides it after at most 17 more places.
+            uint32_t remainder = RemainderSmall(numerator, divisor);
+            int places = 0;
+            for (; remainder && places < 17; places++)
+                remainder = static_cast<uint32_t>(uint64_t(remainder) * 10 % divisor);
+            size_t length;
+            if (!remainder) {
+                Big quotient = numerator;
+                MultiplyPowerOfTen(quotient, places);
+                DivideSmall(quotient, divisor);
+                size_t count = DigitsOf(quotient, digits);
+                length = ShortestText(numerator.negative, digits, count, scale - places, text);
+            } else {
+                length = SeventeenDigits(numerator, divisor, scale, numerator.negative, 0, text);
             }
-            length = ShortestText(numerator.negative, digits, count, exponent, text);
+            if (!AppendPoint(points, text, length))
+                return PointsMade::TooLong;
         }
-        if (!AppendPoint(points, text, length))
-            return PointsMade::TooLong;
+    } else if (steps > 1) {
+        // Both bounds fit a field, so their digits lie far apart: the
+        // higher one H and the lower one L. Point i is (H a + L b) / N, a
+        // and b whole numbers below N. Where N divides it after at most 17
+        // more places, its digits run from H's down to L's, more than a
+        // field holds; elsewhere its 17 digits are those of H a / N, L b / N
+        // deciding only a tie.
+        bool fromHigher = Top(from) > Top(to);
+        const Decimal &high = fromHigher ? from : to, &low = fromHigher ? to : from;
+        Big highDigits, lowDigits;
+        Align(high, high.exponent, highDigits);
+        Align(low, low.exponent, lowDigits);
+        int64_t highModulo = RemainderSmall(highDigits, divisor) *
+                             static_cast<int64_t>(PowerOfTenModulo(high.exponent - low.exponent, divisor)) % divisor;
+        int64_t lowModulo = RemainderSmall(lowDigits, divisor);
+        highModulo = high.negative ? -highModulo : highModulo;
+        lowModulo = low.negative ? -lowModulo : lowModulo;
+        int rest = high.negative == low.negative ? 1 : -1;
+        for (long i = 1; i < steps; i++) {
+            int64_t highTimes = fromHigher ? steps - i : i, lowTimes = steps - highTimes;
+            int64_t remainder = (highModulo * highTimes + lowModulo * lowTimes) % divisor;
+            for (int places = 0; remainder && places < 17; places++)
+                remainder = remainder * 10 % divisor;
+            if (!remainder)
+                return PointsMade::TooLong;
+            Big numerator = highDigits;
+            MultiplySmall(numerator, static_cast<uint32_t>(highTimes));
+            if (!AppendPoint(points, text,
+                             SeventeenDigits(numerator, divisor, high.exponent, high.negative, rest, text)))
+                return PointsMade::TooLong;
+        }
     }
-    return AppendDecimal(points, to) ? PointsMade::Made : PointsMade::TooLong;
+    points.texts += last.texts;
+    points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
+    return PointsMade::Made;
 }

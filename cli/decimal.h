@@ -43,10 +43,16 @@ struct PointTexts {
 
 enum class PointsMade { Made, TooMany, TooLong };
 
+// Appends the value's shortest text, by the rule of StepPoints; false when
+// it needs more than a field's 63 characters.
+bool AppendShortest(PointTexts &points, const Decimal &value);
+
 // The points FROM, FROM + STEP, FROM + 2 STEP ... up to TO, each exact, as
 // plain digits from a millionth up to 10^21 and otherwise as the shorter of
-// plain digits and an exponent ("1.5e-20"): TooMany beyond limit points, TooLong when a text would not
-// fit a field's 63 characters. The step goes towards TO, and is not zero.
+// plain digits and an exponent ("1.5e-20"): TooMany beyond limit points,
+// TooLong when a point's text would not fit a field's 63 characters, however
+// far apart the digits of the bounds lie. The step goes towards TO, and is
+// not zero.
 PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &step, long limit, PointTexts &points);
 // FROM + i (TO - FROM) / N for i from 0 to N: exact where that is a decimal
 // of at most 17 more places than the bounds, otherwise the nearest decimal

@@ -36,6 +36,55 @@ size_t Utf8Length(std::string_view text, size_t i)
     return length;
 }
 
+// The code point of the UTF-8 sequence of that length at text[i].
+unsigned long CodePoint(std::string_view text, size_t i, size_t length)
+{
+    static const unsigned char LeadBits[] = {0, 0x7f, 0x1f, 0x0f, 0x07};
+    unsigned long code = static_cast<unsigned char>(text[i]) & LeadBits[length];
+    for (size_t k = 1; k < length; k++)
+        code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+    return code;
+}
+
+// What a terminal or a text view obeys rather than shows: the C0 and C1
+// controls, DEL, and the bidirectional controls, which reorder the text
+// around them so that a cell reads other than it holds.
+bool IsControl(unsigned long code)
+{
+    return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x61c || code == 0x200e || code == 0x200f ||
+           (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// The text with every control and every byte that is not UTF-8 as U+FFFD,
+// so that a terminal showing it obeys nothing in it; in a CSV cell with its
+// quotes doubled.
+void AppendShown(std::string &out, std::string_view text, bool doubleQuotes)
+{
+    for (size_t i = 0; i < text.size(); i++) {
+        // A run of printable ASCII at once.
+        size_t run = i;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x20 &&
+               static_cast<unsigned char>(text[run]) < 0x7f && text[run] != '"')
+            run++;
+        if (run > i) {
+            out.append(text.data() + i, run - i);
+            i = run - 1;
+            continue;
+        }
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80 ? 1 : Utf8Length(text, i);
+        if (!length || IsControl(CodePoint(text, i, length))) {
+            out += Replacement;
+            i += length ? length - 1 : 0;
+        } else if (c == '"' && doubleQuotes) {
+            out += "\"\"";
+        } else {
+            out.append(text.data() + i, length);
+            i += length - 1;
+        }
+    }
+}
+
 // A spreadsheet takes a cell that begins with one of these for a formula.
 bool StartsFormula(std::string_view text)
 {
@@ -46,8 +95,7 @@ bool StartsFormula(std::string_view text)
 }
 
 // A cell that can do its reader no harm: a formula start behind a single
-// quote, as OWASP advises; control bytes and what is not UTF-8 as U+FFFD,
-// so that a terminal showing the file obeys nothing in it.
+// quote, as OWASP advises, and controls and what is not UTF-8 as U+FFFD.
 void CsvCell(std::string &out, std::string_view text)
 {
     bool quoted = false, plain = true;
@@ -60,31 +108,16 @@ void CsvCell(std::string &out, std::string_view text)
         out += '"';
     if (StartsFormula(text))
         out += '\'';
-    if (plain && !quoted) {
+    if (plain && !quoted)
         out.append(text.data(), text.size());
-        return;
-    }
-    for (size_t i = 0; i < text.size(); i++) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '"') {
-            out += "\"\"";
-        } else if (c < 0x20 || c == 0x7f) {
-            out += Replacement;
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (size_t length = Utf8Length(text, i)) {
-            out.append(text.data() + i, length);
-            i += length - 1;
-        } else {
-            out += Replacement;
-        }
-    }
+    else
+        AppendShown(out, text, true);
     if (quoted)
         out += '"';
 }
 
-// A JSON string; bytes that are not UTF-8 (a field holds what was typed)
-// become U+FFFD.
+// A JSON string; the controls escaped, bytes that are not UTF-8 (a field
+// holds what was typed) as U+FFFD.
 void JsonString(std::string &out, std::string_view text)
 {
     out += '"';
@@ -100,21 +133,21 @@ void JsonString(std::string &out, std::string_view text)
             continue;
         }
         unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80 ? 1 : Utf8Length(text, i);
+        unsigned long code = length ? CodePoint(text, i, length) : 0;
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7f) {
-            char escaped[8];
-            snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (size_t length = Utf8Length(text, i)) {
-            out.append(text.data() + i, length);
-            i += length - 1;
-        } else {
+        } else if (!length) {
             out += "\\ufffd";
+        } else if (IsControl(code)) {
+            char escaped[8];
+            snprintf(escaped, sizeof escaped, "\\u%04lx", code);
+            out += escaped;
+        } else {
+            out.append(text.data() + i, length);
         }
+        i += length ? length - 1 : 0;
     }
     out += '"';
 }
@@ -154,10 +187,10 @@ void Item(std::string &out, const Outcome &outcome, int q)
     const Quantity &quantity = outcome.command->quantities[q];
     out += quantity.name;
     out += ' ';
-    out += outcome.Text(q);
+    AppendShown(out, outcome.Text(q), false);
     if (quantity.unitOption) {
         out += ' ';
-        out += outcome.UnitText(q);
+        AppendShown(out, outcome.UnitText(q), false);
     }
 }
 
@@ -317,7 +350,7 @@ void EmitOutcome(const Request &request, const Outcome &outcome, long line, Tabl
                 AppendNumber(out, line);
                 out += ": ";
             }
-            out.append(message.data(), message.size());
+            AppendShown(out, message, false);
         } else {
             for (int q = 0; q < command.count; q++)
                 if (outcome.Written(q) && !Swept(request, q)) {
@@ -357,7 +390,7 @@ void EmitLineError(Format format, long line, std::string_view message, TableStat
         out += "error: line ";
         AppendNumber(out, line);
         out += ": ";
-        out.append(message.data(), message.size());
+        AppendShown(out, message, false);
         out += '\n';
     }
     EndOutput();

@@ -28,48 +28,60 @@ const Paragraph Description[] = {
      "--QUANTITY VALUE fills the field of that quantity. VALUE is the text that\n"
      "would be typed into it, read the same way: by its leading number (\"7abc\"\n"
      "reads 7), and an empty VALUE is an empty field; a VALUE longer than the 63\n"
-     "characters a field holds is refused. --compute QUANTITY picks the\n"
-     "quantity to compute, as the \"Computing\" buttons do. Units are written as\n"
-     "the window lists them, exactly and case-sensitively: \"mHz\" is megahertz and\n"
-     "\"mOhms\" megohms. Whatever is not given keeps the page's defaults."},
+     "characters a field holds is refused. Invisible format characters (Unicode\n"
+     "15.1's category Cf, such as the soft hyphen U+00AD and the zero-width space\n"
+     "U+200B) are taken out of VALUE, as the window's fields take them out of what\n"
+     "is typed or pasted, and do not count: \"4<U+00AD>9\" is 49, in a field or a\n"
+     "sweep, as it shows. --compute QUANTITY picks the quantity to compute, as the\n"
+     "\"Computing\" buttons do. Units are written as the window lists them, exactly\n"
+     "and case-sensitively: \"mHz\" is megahertz and \"mOhms\" megohms. Whatever is\n"
+     "not given keeps the page's defaults."},
     {"SWEEPS",
      "--sweep QUANTITY=FROM:TO:STEP computes once for each point FROM, FROM + STEP,\n"
-     "FROM + 2 STEP ... up to TO, and TO itself when a whole number of steps\n"
-     "reaches it. QUANTITY=FROM:TO with --steps N makes N equal steps, N + 1\n"
-     "points; QUANTITY=A,B,C the points listed, each typed as written. A range's\n"
-     "bounds are read as the decimals they are written as, and each point is\n"
-     "worked out from them exactly, so that 0.1 steps type 0.1, 0.2, 0.3 and\n"
-     "nothing drifts. Its text is plain digits from a millionth up to 10^21, and\n"
-     "beyond them an exponent where that is shorter (\"1.5e-20\"). An equal step\n"
-     "that is no short decimal gives points of 17 significant digits. A second\n"
-     "--sweep makes a grid, the first quantity varying slowest. A sweep of more\n"
-     "than 1000000 points, or with a point longer than the 63 characters a field\n"
-     "holds, is refused before any work. A point that ends in one of the page's\n"
-     "messages gives a row with the message, and the run goes on."},
+     "FROM + 2 STEP ... up to TO, and TO itself when a whole number of steps reaches\n"
+     "it. QUANTITY=FROM:TO with --steps N makes N equal steps, N + 1 points;\n"
+     "QUANTITY=A,B,C the points listed, each typed as written, or as its shortest\n"
+     "text when written longer than a field holds. A range's bounds are read as the\n"
+     "decimals they are written as, and each point is worked out from them exactly,\n"
+     "so that 0.1 steps type 0.1, 0.2, 0.3 and nothing drifts. Its text is plain\n"
+     "digits from a millionth up to 10^21, and beyond them an exponent where that is\n"
+     "shorter (\"1.5e-20\"). A point of equal steps is exact where it ends within 17\n"
+     "places below the bounds' last digit, and otherwise has 17 significant digits.\n"
+     "A second --sweep makes a grid, the first quantity varying slowest. A sweep of\n"
+     "more than 1000000 points, or with a point whose text needs more than the 63\n"
+     "characters a field holds, is refused before any work; bounds however far apart\n"
+     "are no reason. A point that ends in one of the page's messages gives a row\n"
+     "with the message, and the run goes on."},
     {"OUTPUT",
      "--format text, the default: a line \"QUANTITY VALUE UNIT\" for each field the\n"
      "calculator wrote, with the value exactly as the window shows it; the unit is\n"
      "the text of the field's unit list and is left out for a field that has none.\n"
      "A sweep gives a line a point: the swept quantities, then the fields written\n"
-     "or \"error: MESSAGE\", separated by \"; \"."},
+     "or \"error: MESSAGE\", separated by \"; \". Controls and bytes that are not\n"
+     "UTF-8 are written as U+FFFD, as in CSV."},
     {"OUTPUT",
      "--format csv: RFC 4180, a header row naming each quantity with its unit, and\n"
      "\"message\"; then a row a point with the text of every field as the window\n"
      "shows it after OK, and the page's message if it gave one. A cell that begins\n"
      "with =, +, -, @, a tab or a carriage return and is not a number is written\n"
      "after a single quote, so that a spreadsheet does not run it as a formula;\n"
-     "control bytes and bytes that are not UTF-8 are written as U+FFFD."},
+     "controls (C0 and C1, such as a terminal's CSI U+009B, DEL, and the\n"
+     "bidirectional controls, such as U+202E, which would show a cell reversed)\n"
+     "and bytes that are not UTF-8 are written as U+FFFD."},
     {"OUTPUT",
      "--format json: JSON Lines, an object a point with \"command\", \"inputs\" (the\n"
      "texts of the fields the computation read and did not write, empty ones\n"
      "too), \"units\", \"outputs\" (the texts the page wrote) and, where there is\n"
-     "one, \"message\"."},
+     "one, \"message\". Controls are escaped (\\u009b, \\u202e), and bytes that\n"
+     "are not UTF-8 written as U+FFFD."},
     {"BATCH",
      "tessaly-calc batch reads commands from standard input, one a line, each as it\n"
      "would be written after tessaly-calc, split into words as a shell splits them\n"
      "(with quotes and backslashes; nothing is expanded). Blank lines and lines\n"
      "that begin with # are skipped, and so is a UTF-8 byte-order mark at the\n"
-     "start. Each command gives its result in the batch's --format, one line a\n"
+     "start. A line of more than 65536 bytes, not counting the mark or the line\n"
+     "end, is an error of its line and is never cut. Each command gives its result in the batch's --format, one line "
+     "a\n"
      "result; in CSV each row begins with its line number, under a header row that\n"
      "comes again whenever the columns change. A bad line gives its error in its\n"
      "result's place (\"error: line N: ...\"; in CSV in the message column; in\n"

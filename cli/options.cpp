@@ -2,6 +2,7 @@
 // Nothing is computed here: every usage error is found before the page is
 // touched.
 #include "cli.h"
+#include "format_characters.h"
 
 #include <stdio.h>
 
@@ -282,8 +283,11 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             }
         } else if (field) {
             // A field holds 63 characters; more would be cut where the user
-            // cannot see it.
-            if (value.size() > FieldTextSize - 1) {
+            // cannot see it. Invisible format characters do not count: the
+            // field takes them out as it is typed into.
+            std::string kept(value);
+            kept.resize(RemoveInvisibleFormatCharacters(&kept[0], kept.size()));
+            if (kept.size() > FieldTextSize - 1) {
                 error = "the value of option " + option() + " is longer than the " + std::to_string(FieldTextSize - 1) +
                         " characters a field holds";
                 return false;

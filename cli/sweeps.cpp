@@ -5,6 +5,7 @@
 // along a long sweep and 0.1 steps type 0.1, 0.2, 0.3. All of it is checked
 // before the first computation.
 #include "cli.h"
+#include "format_characters.h"
 
 namespace {
 
@@ -77,7 +78,10 @@ bool MakePoints(Sweep &sweep, long steps, std::string &error)
 
 bool ParseSweep(const Command &command, std::string_view spec, Sweep &sweep, std::string &error)
 {
+    // Read as a field would take it, without its invisible format characters.
     sweep.spec.assign(spec.data(), spec.size());
+    sweep.spec.resize(RemoveInvisibleFormatCharacters(&sweep.spec[0], sweep.spec.size()));
+    spec = sweep.spec;
     size_t equals = spec.find('=');
     if (equals == std::string_view::npos) {
         error = SweepNamed(sweep) + " is not QUANTITY=FROM:TO:STEP, QUANTITY=FROM:TO or QUANTITY=A,B,C";
@@ -102,18 +106,20 @@ bool ParseSweep(const Command &command, std::string_view spec, Sweep &sweep, std
             error = SweepNamed(sweep) + " has more than " + Limit(PointLimit) + " points";
             return false;
         }
-        // Each item is typed as written, once it is known to be a number.
+        // Each item is typed as written, once it is known to be a number;
+        // one written longer than a field holds as its shortest text.
         Decimal value;
         for (std::string_view item : items) {
             if (!ReadBound(item, sweep, value, error))
                 return false;
-            if (item.size() > FieldLimit) {
+            if (item.size() <= FieldLimit) {
+                sweep.points.texts.append(item.data(), item.size());
+                sweep.points.ends.push_back(static_cast<uint32_t>(sweep.points.texts.size()));
+            } else if (!AppendShortest(sweep.points, value)) {
                 error = "'" + Printable(item) + "' in " + SweepNamed(sweep) + " is longer than the " +
                         Limit(FieldLimit) + " characters a field holds";
                 return false;
             }
-            sweep.points.texts.append(item.data(), item.size());
-            sweep.points.ends.push_back(static_cast<uint32_t>(sweep.points.texts.size()));
         }
         return true;
     }

@@ -1,4 +1,5 @@
 #include "memory_page.h"
+#include "format_characters.h"
 
 #include <string.h>
 #include <strings.h>
@@ -115,6 +116,8 @@ void MemoryPage::Type(int id, const char *text, size_t length)
 {
     MemoryControl &control = controls[id];
     control.text.assign(text, length);
+    // As the window's fields do: what shows nothing is not kept.
+    control.text.resize(RemoveInvisibleFormatCharacters(&control.text[0], length));
     control.selection = -1;
 }
 

@@ -74,4 +74,40 @@ TEST(Library, SweepPointsAreWorkedOutBeforeAnyComputation)
     EXPECT_EQ(outcome.Text(1), "0.000000");
 }
 
+// Whatever a page leaves in a field, the output shows no control a
+// terminal would obey or a text view would reorder the line by.
+TEST(Library, OutputShowsNoControlOfAnyPage)
+{
+    Request request = Parsed("toroid", {"--inductance", "110", "--al", "1.1"});
+    struct {
+        Format format;
+        const char *shown;
+    } cases[] = {
+        {Format::Text,
+         "turns 1\xef\xbf\xbd"
+         "2\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"
+         "3\xc2\xa0"},
+        {Format::Csv,
+         "1\xef\xbf\xbd"
+         "2\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"
+         "3\xc2\xa0,110,1.1,"},
+        {Format::Json, "\"outputs\":{\"turns\":\"1\\u202e2\\u2066\\u2069\\u009b\\u200f3\xc2\xa0\"}}"},
+    };
+    for (const auto &test : cases) {
+        request.format = test.format;
+        Outcome outcome = ComputePoint(request, 0);
+        // U+202E, U+2066, U+2069, U+009B, U+200F, and a no-break space, which shows
+        outcome.page->controls.At(outcome.fields[0]).text =
+            "1\xe2\x80\xae"
+            "2\xe2\x81\xa6\xe2\x81\xa9\xc2\x9b\xe2\x80\x8f"
+            "3\xc2\xa0";
+        TableState state;
+        testing::internal::CaptureStdout();
+        EmitOutcome(request, outcome, 0, state);
+        FlushOutput();
+        std::string shown = testing::internal::GetCapturedStdout();
+        EXPECT_NE(shown.find(test.shown), std::string::npos) << shown;
+    }
+}
+
 }  // namespace

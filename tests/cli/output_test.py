@@ -2,13 +2,18 @@
 to a full disk, a closed descriptor or a reader that went away, the formats
 read back by Python's own csv and json modules, sweeps and batch runs."""
 import csv
+import decimal
 import io
 import json
 import os
+import random
 import select
 import subprocess
 import sys
+import unicodedata
 import unittest
+from decimal import Decimal
+from fractions import Fraction
 
 CALC = os.environ.get("TESSALY_CALC", "tessaly-calc")
 
@@ -276,18 +281,25 @@ class Sweeps(unittest.TestCase):
         self.assertEqual(result.returncode, 3)
 
 
+EXACT = decimal.Context(prec=100000, Emax=decimal.MAX_EMAX, Emin=decimal.MIN_EMIN)
+
+
 def point_text(value):
     """A point's text by the rule of the help: plain digits from a millionth up
-    to 10^21, beyond them an exponent where that is shorter."""
-    value = value.normalize()
+    to 10^21, beyond them an exponent where that is shorter, and an exponent
+    too when plain digits would not fit a field."""
+    value = EXACT.plus(Decimal(value)).normalize(EXACT)
     if value == 0:
         return "0"
     sign, digits, exponent = value.as_tuple()
     digits = "".join(map(str, digits))
     power = exponent + len(digits) - 1
-    plain = "{:f}".format(value)
+    plain = ("-" if sign else "") + (digits + "0" * exponent if exponent >= 0 else
+                                     digits[:exponent] + "." + digits[exponent:] if len(digits) > -exponent else
+                                     "0." + "0" * (-exponent - len(digits)) + digits)
     scientific = ("-" if sign else "") + digits[0] + ("." + digits[1:] if len(digits) > 1 else "") + "e%d" % power
-    return plain if -6 <= power < 21 or len(plain) <= len(scientific) else scientific
+    fits = len(plain) <= 63
+    return plain if fits and (-6 <= power < 21 or len(plain) <= len(scientific)) else scientific
 
 
 def csv_rows(text):
@@ -331,7 +343,6 @@ class ExactPoints(unittest.TestCase):
         self.assertEqual([row[1:] for row in singles[1:]], [rows[i] for i in sampled])
 
     def test_ranges(self):
-        from decimal import Decimal
         for command, spec, start, step, count, sampled in self.RANGES:
             with self.subTest(spec=spec):
                 texts = [point_text(Decimal(start) + i * Decimal(step)) for i in range(count)]
@@ -369,6 +380,113 @@ class ExactPoints(unittest.TestCase):
                 self.assertEqual(swept(self.TOROID + ["--sweep", spec], "al"), ["1"])
 
 
+def exact_decimal(value):
+    """A fraction whose decimals end, as a decimal."""
+    return EXACT.divide(Decimal(value.numerator), Decimal(value.denominator))
+
+
+def last_place(value):
+    return value.normalize(EXACT).as_tuple().exponent
+
+
+class SweepsAgainstFractions(unittest.TestCase):
+    """Random sweeps against exact fractions: each point of an accepted sweep
+    is FROM + i STEP, or FROM + i (TO - FROM) / N rounded to 17 digits where
+    that has no end within 17 places more than the bounds, and a sweep is
+    refused only for a point whose text needs more than a field's 63
+    characters, or for more than a million points."""
+
+    SWEEP = "toroid --compute inductance --turns 100 --sweep "
+    TOO_LONG, TOO_MANY = "is longer than the 63 characters a field holds", "has more than 1000000 points"
+
+    def number(self, rng):
+        length = rng.choice([1, 1, 1, 2, 3, 6, 17, 24, 40, 60, 62, 63, 64, 70])
+        digits = str(rng.randrange(10 ** (length - 1), 10 ** length))
+        exponent = rng.choice([0, rng.randint(-8, 8), rng.randint(-40, 40), rng.randint(-330, 330)])
+        return Decimal(rng.choice(["", "", "-"]) + digits + "e%d" % exponent)
+
+    def written(self, rng, value):
+        return rng.choice([str(value), "{:e}".format(value), "{:f}".format(value) if abs(value.adjusted()) < 80
+                           else str(value)])
+
+    def step_range(self, rng):
+        start, step = self.number(rng), self.number(rng)
+        if rng.random() < 0.1:
+            # a step of hundreds of digits that the first point cancels
+            step = Decimal(rng.randint(1, 99)).scaleb(rng.randint(150, 400)) - start
+            step = EXACT.plus(step.copy_negate() if rng.random() < 0.3 else step)
+        if rng.random() < 0.2:
+            end = self.number(rng)
+            step = step.copy_abs() if end >= start else -step.copy_abs()
+        else:
+            count = rng.choice([0, 1, 2, 3, 5, 9, 40, 10 ** 7])
+            end = exact_decimal(Fraction(start) + (count + rng.choice([0, 0, Fraction(1, 2), Fraction(99, 100)]))
+                                * Fraction(step))
+        sweep = "al=%s:%s:%s" % (self.written(rng, start), self.written(rng, end), self.written(rng, step))
+        count = (Fraction(end) - Fraction(start)) // Fraction(step)
+        if count >= 1000000:
+            return sweep, self.TOO_MANY
+        if count >= 60:
+            return None, None
+        return sweep, [exact_decimal(Fraction(start) + i * Fraction(step)) for i in range(count + 1)]
+
+    def equal_steps(self, rng):
+        start, end, steps = self.number(rng), self.number(rng), rng.choice([1, 2, 3, 4, 7, 10, 48])
+        places = [last_place(v) for v in (start, end) if v]
+        scale = min(places) if places else 0
+        points = [start]
+        for i in range(1, steps):
+            point = Fraction(start) + i * (Fraction(end) - Fraction(start)) / steps
+            if (point * Fraction(10) ** (17 - scale)).denominator == 1:
+                points.append(exact_decimal(point))
+            else:
+                power = len(str(abs(point.numerator))) - len(str(point.denominator))
+                power += (Fraction(10) ** (power + 1) <= abs(point)) - (Fraction(10) ** power > abs(point))
+                digits = round(point / Fraction(10) ** (power - 16))  # half to even
+                points.append(Decimal(digits).scaleb(power - 16, EXACT))
+        points.append(end)
+        sweep = "al=%s:%s --steps %d" % (self.written(rng, start), self.written(rng, end), steps)
+        return sweep, points
+
+    def listed(self, rng):
+        items, points = [], []
+        for _ in range(rng.randint(1, 4)):
+            value = self.number(rng)
+            padded = ("-" if value < 0 else "") + "0" * 60 + str(value.copy_abs())
+            item = rng.choice([self.written(rng, value), padded, str(value)])
+            items.append(item)
+            points.append(item if len(item) <= 63 else value)
+        return "al=" + ",".join(items), points
+
+    def test_random_sweeps(self):
+        rng = random.Random(int(os.environ.get("TESSALY_SEED", "29")))
+        # the two bounds alone; a step beyond the range within a power of ten of it
+        cases = [("al=-1e200:1 --steps 1", ["-1e200", "1"]), ("al=6.374e-312:0.781:2", ["6.374e-312"])]
+        while len(cases) < 3000:
+            sweep, expected = rng.choice([self.step_range, self.step_range, self.equal_steps, self.listed])(rng)
+            if sweep:
+                if isinstance(expected, list):
+                    texts = [p if isinstance(p, str) else point_text(p) for p in expected]
+                    expected = texts if max(map(len, texts)) <= 63 else self.TOO_LONG
+                cases.append((sweep, expected))
+        result = run(["batch", "--format", "json"], stdin="".join(self.SWEEP + sweep + "\n" for sweep, _ in cases))
+        shown = {}
+        for row in map(json.loads, result.stdout.splitlines()):
+            shown.setdefault(row["line"], []).append(row.get("error") or row["inputs"]["al"])
+        wrong = []
+        for line, (sweep, expected) in enumerate(cases, 1):
+            got = shown.get(line)
+            if isinstance(expected, list) and got != expected:
+                wrong.append((sweep, expected, got))
+            if isinstance(expected, str) and not (got and len(got) == 1 and expected in got[0]):
+                wrong.append((sweep, expected, got))
+        self.maxDiff = 5000
+        self.assertEqual(wrong[:3], [])
+        kinds = [e if isinstance(e, str) else "points" for _, e in cases]
+        for kind in ["points", self.TOO_LONG, self.TOO_MANY]:
+            self.assertGreater(kinds.count(kind), 100, kind)
+
+
 class SafeOutput(unittest.TestCase):
     """What the program writes can do its reader no harm."""
 
@@ -390,6 +508,10 @@ class SafeOutput(unittest.TestCase):
         ("10\x1b]0;PWNED\x07\x1b[2J", "10\ufffd]0;PWNED\ufffd\ufffd[2J"),
         (b"1\xff\xc3(\xed\xa0\x80\x7f", "1\ufffd\ufffd(\ufffd\ufffd\ufffd\ufffd"),
         ("10 \u00b5H \u2126", "10 \u00b5H \u2126"),
+        # C1 controls too: U+009B is a terminal's CSI
+        ("1\u009b2J\u0085\u0080\u009f", "1\ufffd2J\ufffd\ufffd\ufffd"),
+        # the bidirectional controls are invisible format characters: the field drops them
+        ("1\u202e2\u2066\u2069\u202a", "12"),
     ]
 
     def test_csv_cells(self):
@@ -401,6 +523,11 @@ class SafeOutput(unittest.TestCase):
                 text = result.stdout.decode("utf-8")
                 self.assertFalse(set(text.replace("\r\n", "")) & set(map(chr, list(range(32)) + [127])))
                 self.assertEqual(csv_rows(text)[1][2], cell)
+
+    def test_json_escapes_the_controls(self):
+        result = subprocess.run([CALC, "toroid", "--inductance", "110", "--al", "1\u009b2\u0085\u00a0", "--format",
+                                 "json"], capture_output=True)
+        self.assertIn(b'"al":"1\\u009b2\\u0085\xc2\xa0"', result.stdout)
 
     def test_the_programs_own_messages_are_no_formulas(self):
         result = run(["batch", "--format", "csv"], stdin="toroid --inductance 110 --sweep al=1:2:1 --steps 3\n"
@@ -430,6 +557,69 @@ class SafeOutput(unittest.TestCase):
                 self.assertEqual(json.loads(run(arguments + ["--format", "json"]).stdout)["inputs"], inputs)
 
 
+class InvisibleCharacters(unittest.TestCase):
+    """A field takes out what shows nothing, as the window's fields do, so the
+    value shown is the value computed."""
+
+    # what Unicode 15.0 made Cf, for a Python whose tables are older
+    ADDED = {15.0: range(0x13439, 0x13440)}
+
+    def format_characters(self):
+        version = tuple(map(int, unicodedata.unidata_version.split(".")[:2]))
+        if version > (15, 1):
+            self.skipTest("Unicode %s is newer than the program's table" % unicodedata.unidata_version)
+        found = {c for c in range(0x110000) if unicodedata.category(chr(c)) == "Cf"}
+        for added, codes in self.ADDED.items():
+            if version < (int(added), 0):
+                found |= set(codes)
+        return found
+
+    def typed(self, values):
+        """The al each value leaves in the field, and the turns it computes."""
+        batch = "".join("toroid --inductance 110 --al '%s'\n" % value for value in values)
+        result = run(["batch", "--format", "json"], stdin=batch)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        # U+2028 and U+0085 end no JSON line
+        objects = [json.loads(line) for line in result.stdout.split("\n")[:-1]]
+        return [(o["inputs"]["al"], o["outputs"]["turns"]) for o in objects]
+
+    def test_every_format_character_and_none_else(self):
+        found = self.format_characters()
+        self.assertIn(0xad, found)
+        # each of them, and each character beside a run of them, which stays
+        beside = {c + d for c in found for d in (-1, 1)} - found - set(range(0xd800, 0xe000))
+        codes = sorted(found | beside)
+        shown = dict(zip(codes, self.typed("4%s9" % chr(c) for c in codes)))
+        forty_nine = self.typed(["49"])[0]
+        self.assertEqual({hex(c): shown[c] for c in found if shown[c] != forty_nine}, {})
+        self.assertEqual({hex(c): shown[c][0] for c in beside if shown[c][0] != "4%s9" % chr(c)}, {})
+
+    def test_in_any_host_of_the_value(self):
+        soft, space = "\u00ad", "\u200b"
+        for arguments, status, al in [
+            (["--al", "4" + soft + "9"], 0, "49"),
+            (["--al=" + space + "4" + space + "9" + space], 0, "49"),
+            # not counted against the 63 characters a field holds
+            (["--al", "1" + space * 100 + "0" * 62], 0, "1" + "0" * 62),
+            (["--al", "1" + space * 100 + "0" * 63], 2, None),
+            (["--sweep", "al=4" + soft + "9," + space + "5"], 0, "49"),
+        ]:
+            with self.subTest(arguments=arguments):
+                result = run(["toroid", "--inductance", "110", "--format", "json"] + arguments)
+                self.assertEqual(result.returncode, status, result.stderr)
+                if al:
+                    self.assertEqual(json.loads(lines(result.stdout)[0])["inputs"]["al"], al)
+
+    def test_bytes_that_are_not_utf8_stay(self):
+        for typed, al in [(b"4\xe2\x80\x8b9", "49"), (b"4\xe2\x80", "4\ufffd\ufffd"),
+                          # an overlong soft hyphen is no character at all
+                          (b"4\xc1\xad9", "4\ufffd\ufffd9"), (b"\xad4", "\ufffd4")]:
+            with self.subTest(typed=typed):
+                result = subprocess.run([CALC, "toroid", "--inductance", "110", b"--al=" + typed, "--format", "json"],
+                                        capture_output=True)
+                self.assertEqual(json.loads(result.stdout)["inputs"]["al"], al)
+
+
 class BatchInput(unittest.TestCase):
     TOROID = "toroid --inductance 110 --al 1.1"
 
@@ -438,13 +628,19 @@ class BatchInput(unittest.TestCase):
         self.assertEqual(lines(result.stdout), ["turns 999.999989", "error: line 2: unknown command "
                                                 "'\\xef\\xbb\\xbftoroid'"])
 
-    def test_the_line_limit_is_the_same_with_cr_lf(self):
-        for length, shown in [(65536, "turns 999.999989"), (65537, "error: line 1: the line is longer than 65536 bytes")]:
-            for end in ["\n", "\r\n"]:
-                with self.subTest(length=length, end=repr(end)):
-                    line = self.TOROID + " " * (length - len(self.TOROID))
-                    self.assertEqual(lines(run(["batch"], stdin=line + end + self.TOROID + end).stdout),
-                                     [shown, "turns 999.999989"])
+    def test_the_line_limit_counts_the_line_alone(self):
+        # the value ends the line, so a line cut anywhere would compute another
+        refused = "error: line 1: the line is longer than 65536 bytes"
+        for length, shown in [(65534, "turns 49.061209"), (65535, "turns 49.061209"),
+                              (65536, "turns 49.061209"), (65537, refused)]:
+            for mark in ["", "\ufeff"]:
+                for end in ["\n", "\r\n"]:
+                    with self.subTest(length=length, mark=repr(mark), end=repr(end)):
+                        head, tail = "toroid --inductance 110", " --al 457"
+                        line = head + " " * (length - len(head) - len(tail)) + tail
+                        result = run(["batch"], stdin=mark + line + end + self.TOROID + end)
+                        self.assertEqual(lines(result.stdout), [shown, "turns 999.999989"])
+                        self.assertEqual(result.returncode, 2 if shown == refused else 0)
 
     def test_each_answer_comes_before_the_next_question(self):
         # a program driving the batch through pipes reads each result as soon as it is made
