@@ -43,12 +43,15 @@ echo "100000 points: $pipe ms to a pipe, $device ms to the NUL device"
 shown=$(printf 'toroid --inductance 110 --al 1.1\r\n' | wine "$exe" batch --format csv | od -An -c | tr -d '\n' | tr -s ' ')
 [[ $shown == *'e \r \n 1 , 9 9 9 . 9 9 9 9 8 9 , 1 1 0 , 1 . 1 , \r \n' ]] || fail "CSV records do not end in CR LF: $shown"
 # A first line after a byte-order mark is held whole up to the limit; a
-# soft hyphen typed into a value is taken out; a C1 control is no control in CSV.
+# soft hyphen typed into a value, or a zero-width space in an argument (read
+# from a UTF-8 terminal), is taken out; a C1 control is no control in CSV.
 pad=$(printf '%*s' $((65536 - 32)) '')
 shown=$(printf '\xef\xbb\xbftoroid --inductance 110%s --al 457\r\n' "$pad" | wine "$exe" batch | tr -d '\r')
 [[ $shown == 'turns 49.061209' ]] || fail "a line of 65536 bytes after a byte-order mark computes: $shown"
 shown=$(printf 'toroid --inductance 110 --al 4\xc2\xad9\r\n' | wine "$exe" batch | tr -d '\r')
 [[ $shown == 'turns 149.829835' ]] || fail "a soft hyphen in a value is not taken out: $shown"
+shown=$(LC_ALL=C.UTF-8 wine "$exe" toroid --inductance 110 --al $'4\xe2\x80\x8b9' | tr -d '\r')
+[[ $shown == 'turns 149.829835' ]] || fail "a zero-width space in an argument is not taken out: $shown"
 shown=$(printf 'toroid --inductance 110 --al 1\xc2\x9b2\r\n' | wine "$exe" batch --format csv | od -An -c | tr -d '\n' | tr -s ' ')
 [[ $shown == *', 1 1 0 , 1 357 277 275 2 , \r \n' ]] || fail "a C1 control in a CSV cell is not U+FFFD: $shown"
 exit $status
