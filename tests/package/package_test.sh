@@ -92,7 +92,7 @@ contents_match() {
 check contents "the packages' files differ from the table" contents_match
 
 check depends "tessaly does not depend on wine, wine32 and fonts-wine" \
-    test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine"
+    test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine, x11-utils"
 
 # The PNGs are the .ico's pixels, each a square of SIZE / 32.
 icons_match() {
