@@ -91,7 +91,7 @@ contents_match() {
 }
 check contents "the packages' files differ from the table" contents_match
 
-check depends "tessaly does not depend on wine, wine32 and fonts-wine" \
+check depends "tessaly does not depend on wine, wine32, fonts-wine and x11-utils" \
     test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine, x11-utils"
 
 # The PNGs are the .ico's pixels, each a square of SIZE / 32.
@@ -217,6 +217,27 @@ plain_uninstall() {  # no wineserver -w: that would wait for tessaly.exe
 }
 check uninstall-while-running-plain "the registered quiet uninstall went ahead while Tessaly ran" \
     refused_while_running uninstaller 0 plain_uninstall
+
+# While one is registered, a second Tessaly in another folder is refused with
+# its exit status, changing nothing (uninstalling the first would take the
+# second's entry and shortcut); over the first it installs as before.
+second_unix=$scratch/second
+read -ra install_second <<<"/D=$(winepath -w "$second_unix")"
+refused_elsewhere() {
+    local before status=0
+    before=$(state)
+    wine "$setup" /S "${install_second[@]}" || status=$?
+    wineserver -w
+    [ $status = 5 ] || { echo "  the installer exited with $status, not 5"; return 1; }
+    [ ! -e "$second_unix" ] || { echo "  it made the second folder"; return 1; }
+    [ "$(state)" = "$before" ] || { echo "  it changed the install:"; diff <(echo "$before") <(state) | sed 's/^/  /'; return 1; }
+}
+check installer-elsewhere "a second Tessaly went into another folder" refused_elsewhere
+setup_status=0
+wine "$setup" /S || setup_status=$?
+wineserver -w
+check reinstall-files "installing over the installed Tessaly did not install everything" installed
+check reinstall-registry "installing over the installed Tessaly did not register it as before" registered
 
 uninstall_status=0
 wine "$install_unix/uninstall.exe" /S || uninstall_status=$?
