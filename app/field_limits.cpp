@@ -94,7 +94,8 @@ static LRESULT CALLBACK LimitedEditProc(HWND edit, UINT message, WPARAM wParam, 
     wchar_t text[FieldTextSize];
     int length = static_cast<int>(CallEdit(edit, WM_GETTEXT, FieldTextSize, reinterpret_cast<LPARAM>(text)));
     if (CopyVisible(text, cut) < length) {
-        text[HIWORD(CallEdit(edit, EM_GETSEL, 0, 0))] = L'\0';
+        int end = HIWORD(CallEdit(edit, EM_GETSEL, 0, 0));
+        text[end < length ? end : length] = L'\0';
         int caret = CopyVisible(text, text);
         CallEdit(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(cut));
         CallEdit(edit, EM_SETSEL, caret, caret);

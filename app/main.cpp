@@ -134,9 +134,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     state.instance = instance;
     InitCommonControls();
     HHOOK filter = InstallKeyboardFilter();
-    DialogBoxParamA(instance, "MAINDIALOG", nullptr, MainDialogProc, reinterpret_cast<LPARAM>(&state));
+    // 1 from End Program; -1 when the window could not be made, as under a
+    // Wine with no display it can use: the exit status says so.
+    INT_PTR ended = DialogBoxParamA(instance, "MAINDIALOG", nullptr, MainDialogProc, reinterpret_cast<LPARAM>(&state));
     UnhookWindowsHookEx(filter);
     if (state.currentPage)
         DestroyWindow(state.currentPage);
-    return 0;
+    return ended != 1;
 }

@@ -233,6 +233,18 @@ refused_elsewhere() {
     [ "$(state)" = "$before" ] || { echo "  it changed the install:"; diff <(echo "$before") <(state) | sed 's/^/  /'; return 1; }
 }
 check installer-elsewhere "a second Tessaly went into another folder" refused_elsewhere
+# The same on the folder page, with a box naming the installed folder.
+refused_on_folder_page() {
+    local before
+    before=$(state)
+    TESSALY_SETUP=$(winepath -w "$setup") TESSALY_INSTALLED=$install_dir TESSALY_OTHER_FOLDER=$(winepath -w "$second_unix") \
+        wine build/win32/tessaly_e2e_tests.exe --gtest_filter=Installer.* >"$scratch/folder-page.log" 2>&1 ||
+        { sed 's/^/  /' "$scratch/folder-page.log"; return 1; }
+    wineserver -w
+    [ ! -e "$second_unix" ] || { echo "  it made the second folder"; return 1; }
+    [ "$(state)" = "$before" ] || { echo "  it changed the install"; return 1; }
+}
+check installer-elsewhere-page "the folder page took a second Tessaly's folder" refused_on_folder_page
 setup_status=0
 wine "$setup" /S || setup_status=$?
 wineserver -w
