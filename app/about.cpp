@@ -3,17 +3,14 @@
 #include "tessaly.h"
 #include "resource.h"
 
-INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_INITDIALOG) {
-        // Only the host's creation carries the state, before the page is
-        // shown; another program may post this with none, or with anything.
-        AppState *state = reinterpret_cast<AppState *>(lParam);
-        if (state && !IsWindowVisible(page)) {
-            // A shared resource icon: loaded at each creation, never freed.
-            HICON icon = LoadIconA(state->instance, MAKEINTRESOURCEA(IDI_TESSALY));
-            SendDlgItemMessageA(page, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-        }
+        // It takes no creation parameter: another program may send this with
+        // anything behind lParam, and setting the same icon again changes
+        // nothing. A shared resource icon: loaded at each creation, never freed.
+        HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_TESSALY));
+        SendDlgItemMessageA(page, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
         return 1;
     }
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {  // Escape: for the main dialog

@@ -68,9 +68,9 @@ static const PageControls Win32PageControls = {
     Win32GetFieldText,    Win32SetFieldText, Win32SetPageText, Win32ShowErrorBox,   Win32FocusControl,
 };
 
-// The host creates a page hidden, with its calculator as the creation
-// parameter, and shows it after its creation: a WM_INITDIALOG that finds it
-// shown was posted by another program, and would fill the drop-downs twice.
+// The host creates a page with its calculator as the creation parameter.
+// Another program may send WM_INITDIALOG with anything behind lParam, so the
+// page takes it once, and only as a calculator of the table.
 // The page's error box disables it, but a click or an OK command posted or
 // sent to it still reaches it through the box's own loop, and boxes would
 // stack until the program wedged.
@@ -79,10 +79,12 @@ INT_PTR CALLBACK CalculatorPageProc(HWND window, UINT message, WPARAM wParam, LP
     Page page = {&Win32PageControls, window};
     switch (message) {
     case WM_INITDIALOG:
-        if (!IsWindowVisible(window)) {
-            SetWindowLongPtrA(window, DWLP_USER, lParam);
-            reinterpret_cast<const CalculatorPage *>(lParam)->Create(page);
-        }
+        if (lParam && !GetWindowLongPtrA(window, DWLP_USER))
+            for (const PageTableRow &row : PageTable)
+                if (lParam == reinterpret_cast<LPARAM>(row.calculator)) {
+                    SetWindowLongPtrA(window, DWLP_USER, lParam);
+                    row.calculator->Create(page);
+                }
         return 0;  // the page has set the focus itself
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK && IsWindowEnabled(window)) {

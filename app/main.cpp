@@ -38,11 +38,11 @@ void ShowSelectedPage(HWND dialog)
     SendMessageA(tabControl, TCM_GETITEMA, selected, reinterpret_cast<LPARAM>(&item));
     int number = static_cast<int>(item.lParam);
 
-    // The About page takes the state; a calculator page, its calculator.
+    // A calculator page takes its calculator; the About page, nothing.
     const CalculatorPage *calculator = PageTable[number].calculator;
-    HWND page = CreateDialogIndirectParamA(
-        state->instance, state->pageTemplates[number], dialog, calculator ? CalculatorPageProc : AboutPageProc,
-        calculator ? reinterpret_cast<LPARAM>(calculator) : reinterpret_cast<LPARAM>(state));
+    HWND page = CreateDialogIndirectParamA(state->instance, state->pageTemplates[number], dialog,
+                                           calculator ? CalculatorPageProc : AboutPageProc,
+                                           reinterpret_cast<LPARAM>(calculator));
     state->currentPage = page;
     LimitFieldTexts(page);
     PlacePage(tabControl, page);
@@ -134,9 +134,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     state.instance = instance;
     InitCommonControls();
     HHOOK filter = InstallKeyboardFilter();
-    DialogBoxParamA(instance, "MAINDIALOG", nullptr, MainDialogProc, reinterpret_cast<LPARAM>(&state));
+    // 1 from End Program; -1 when the window could not be made, as under a
+    // Wine with no display it can use: the exit status says so.
+    INT_PTR ended = DialogBoxParamA(instance, "MAINDIALOG", nullptr, MainDialogProc, reinterpret_cast<LPARAM>(&state));
     UnhookWindowsHookEx(filter);
     if (state.currentPage)
         DestroyWindow(state.currentPage);
-    return 0;
+    return ended != 1;
 }

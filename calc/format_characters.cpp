@@ -2,18 +2,15 @@
 
 namespace {
 
-struct CodeRange {
-    unsigned long first, last;
-};
-
-// Unicode 15.1, general category Cf, in code point order.
+// Unicode 15.1, general category Cf. A range is its first code point,
+// shifted 8 to the left, and its length less one: small enough for
+// tessaly.exe, and a look through 21 of them costs nothing beside a key.
 // clang-format off
-const CodeRange FormatCharacters[] = {
-    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
-    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
-    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
-    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F},
+const unsigned long FormatCharacters[] = {
+    0xAD << 8,        0x600 << 8 | 5,  0x61C << 8,          0x6DD << 8,      0x70F << 8,       0x890 << 8 | 1,
+    0x8E2 << 8,       0x180E << 8,     0x200B << 8 | 4,     0x202A << 8 | 4, 0x2060 << 8 | 4,  0x2066 << 8 | 9,
+    0xFEFF << 8,      0xFFF9 << 8 | 2, 0x110BD << 8,        0x110CD << 8,    0x13430 << 8 | 15, 0x1BCA0 << 8 | 3,
+    0x1D173 << 8 | 7, 0xE0001 << 8,    0xE0020 << 8 | 0x5F,
 };
 // clang-format on
 
@@ -50,16 +47,9 @@ unsigned long DecodeUtf8(const unsigned char *text, size_t available, size_t &le
 
 bool IsInvisibleFormatCharacter(unsigned long codePoint)
 {
-    size_t low = 0, high = sizeof FormatCharacters / sizeof FormatCharacters[0];
-    while (low < high) {
-        size_t middle = (low + high) / 2;
-        if (codePoint < FormatCharacters[middle].first)
-            high = middle;
-        else if (codePoint > FormatCharacters[middle].last)
-            low = middle + 1;
-        else
+    for (unsigned long range : FormatCharacters)
+        if (codePoint - (range >> 8) <= (range & 0xFF))
             return true;
-    }
     return false;
 }
 

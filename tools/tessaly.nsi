@@ -2,9 +2,10 @@
 ; the user's own programs folder, with a Start-menu shortcut and an entry in
 ; "Add or Remove Programs". tools/package.sh runs it as
 ;   makensis -DVERSION=1.1.0 -DFILES=folder -DICON=tessaly.ico -DOUTFILE=setup.exe tools/tessaly.nsi
-; It installs only into a new or empty folder or over an earlier Tessaly, and
-; neither it nor the uninstaller touches a folder Tessaly is running from:
-; the uninstaller deletes what the installer put there by name.
+; It installs only into a new or empty folder or over an earlier Tessaly,
+; never beside one installed elsewhere, and neither it nor the uninstaller
+; touches a folder Tessaly is running from: the uninstaller deletes what the
+; installer put there by name.
 Unicode true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -33,16 +34,33 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
-; Error levels of a refusal, for /S: the folder holds the user's files, or
-; Tessaly is running from it.
+; Error levels of a refusal, for /S: the folder holds the user's files,
+; Tessaly is running from it, or Tessaly is installed in another folder.
 !define REFUSED_FOLDER 3
 !define REFUSED_RUNNING 4
+!define REFUSED_ELSEWHERE 5
 
-; $R0: why Tessaly will not go into $INSTDIR, or "" when it may: the folder
-; is new, empty, or holds an earlier Tessaly (its uninstaller, registered
-; there).
+; $R0: why Tessaly will not go into $INSTDIR, or "" when it may, and $R3 the
+; refusal's error level. While a Tessaly is registered (its uninstaller is
+; where its entry says), it goes only over that one: a second, elsewhere,
+; would share its entry in "Add or Remove Programs" and its shortcut, and
+; uninstalling either would take them from the other. Otherwise the folder
+; must be new, empty, or hold an earlier Tessaly (its uninstaller,
+; registered there).
 Function CheckInstallFolder
   StrCpy $R0 ""
+  ReadRegStr $R1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $R1 != ""
+  ${AndIf} ${FileExists} "$R1\uninstall.exe"
+    GetFullPathName $R2 $R1
+    GetFullPathName $R3 $INSTDIR
+    ${If} $R2 != $R3
+      StrCpy $R0 "Tessaly is already installed in $R1.$\r$\n$\r$\nInstall it there, over the one installed, or uninstall that one first: two would share one entry in Add or Remove Programs and one Start menu shortcut, and uninstalling either would take them from the other."
+      StrCpy $R3 ${REFUSED_ELSEWHERE}
+      Return
+    ${EndIf}
+  ${EndIf}
+  StrCpy $R3 ${REFUSED_FOLDER}
   ClearErrors
   FindFirst $R1 $R2 "$INSTDIR\*.*"
   ${DoUntil} ${Errors}
@@ -117,7 +135,7 @@ Section
   ${If} $R0 != ""
     MessageBox MB_OK|MB_ICONSTOP $R0 /SD IDOK
     DetailPrint $R0
-    SetErrorLevel ${REFUSED_FOLDER}
+    SetErrorLevel $R3
     Quit
   ${EndIf}
   Call RefuseWhileRunning

@@ -39,17 +39,23 @@ std::vector<UnitBox> UnitBoxes()
     return boxes;
 }
 
-bool PutOnClipboard(const std::string &text)
+bool PutOnClipboard(const std::wstring &text)
 {
     if (!OpenClipboard(nullptr))
         return false;
     EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    size_t size = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    memcpy(GlobalLock(memory), text.c_str(), size);
     GlobalUnlock(memory);
-    bool put = SetClipboardData(CF_TEXT, memory) != nullptr;
+    bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
     return put;
+}
+
+bool PutOnClipboard(const std::string &text)
+{
+    return PutOnClipboard(std::wstring(text.begin(), text.end()));
 }
 
 // Ctrl+V in the drop-down's text part is this WM_PASTE.
@@ -145,39 +151,55 @@ struct Stray {
     const char *name;
     Target target;
     UINT message;
+    bool sent;  // sent rather than posted: no message filter sees it
 };
 
 // A page that another program has hidden is one the host could be creating.
 // clang-format off
 const Stray Strays[] = {
-//   name                                       target                       message
-    {"WM_NOTIFY to the main window",            Target::MainWindow,          WM_NOTIFY},
-    {"WM_INITDIALOG to the main window",        Target::MainWindow,          WM_INITDIALOG},
-    {"WM_NOTIFY to the hidden About page",      Target::HiddenAboutPage,     WM_NOTIFY},
-    {"WM_INITDIALOG to the hidden About page",  Target::HiddenAboutPage,     WM_INITDIALOG},
-    {"WM_NOTIFY to a hidden calculator",        Target::HiddenResonancePage, WM_NOTIFY},
-    {"WM_INITDIALOG to a hidden calculator",    Target::HiddenResonancePage, WM_INITDIALOG},
+//   name                                             target                       message        sent
+    {"WM_NOTIFY posted to the main window",           Target::MainWindow,          WM_NOTIFY,     false},
+    {"WM_INITDIALOG posted to the main window",       Target::MainWindow,          WM_INITDIALOG, false},
+    {"WM_INITDIALOG sent to the main window",         Target::MainWindow,          WM_INITDIALOG, true},
+    {"WM_NOTIFY posted to the hidden About page",     Target::HiddenAboutPage,     WM_NOTIFY,     false},
+    {"WM_INITDIALOG posted to the hidden About page", Target::HiddenAboutPage,     WM_INITDIALOG, false},
+    {"WM_INITDIALOG sent to the hidden About page",   Target::HiddenAboutPage,     WM_INITDIALOG, true},
+    {"WM_NOTIFY posted to a hidden calculator",       Target::HiddenResonancePage, WM_NOTIFY,     false},
+    {"WM_INITDIALOG posted to a hidden calculator",   Target::HiddenResonancePage, WM_INITDIALOG, false},
+    {"WM_INITDIALOG sent to a hidden calculator",     Target::HiddenResonancePage, WM_INITDIALOG, true},
 };
 // clang-format on
 
 // No structure behind them: none, an unmapped address, and one that is
-// mapped read-only in every process.
-const LPARAM StrayParameters[] = {0, 1, 0x7ffe0000};
+// mapped read-only in every process; and last, what the host gave the
+// Resonance page at its creation, its calculator.
+const char *const StrayParameters[] = {"0", "1", "0x7ffe0000", "the Resonance calculator"};
 
 // After the message the window is as it was: every tab, one page, the
-// drop-downs filled once, and it computes, changes tabs and ends as ever.
-TEST(HostileWindow, MessagesPostedWithoutTheirStructureChangeNothing)
+// drop-downs filled once, and it computes, shows its messages on a real
+// click, changes tabs and ends as ever.
+TEST(HostileWindow, MessagesWithoutTheirStructureChangeNothing)
 {
     for (const Stray &stray : Strays) {
-        for (LPARAM lParam : StrayParameters) {
-            SCOPED_TRACE(std::string(stray.name) + ", lParam " + std::to_string(lParam));
+        for (const char *const &parameter : StrayParameters) {
+            SCOPED_TRACE(std::string(stray.name) + ", lParam " + parameter);
             Tessaly app;
             ASSERT_TRUE(app.Started());
+            app.SelectTab("&Resonance");
+            LPARAM calculator = GetWindowLongPtrA(app.Page(), DWLP_USER);
+            ASSERT_NE(calculator, 0);
+            const LPARAM values[] = {0, 1, 0x7ffe0000, calculator};
+            LPARAM lParam = values[&parameter - StrayParameters];
             app.SelectTab(stray.target == Target::HiddenResonancePage ? "&Resonance" : "&About Tessaly");
             HWND page = app.Page();
-            if (stray.target != Target::MainWindow)
+            HWND target = stray.target == Target::MainWindow ? app.Main() : page;
+            if (target == page)
                 ShowWindow(page, SW_HIDE);
-            PostMessageA(stray.target == Target::MainWindow ? app.Main() : page, stray.message, 0, lParam);
+            DWORD_PTR result;
+            if (stray.sent)
+                SendMessageTimeoutA(target, stray.message, 0, lParam, SMTO_NORMAL, 5000, &result);
+            else
+                PostMessageA(target, stray.message, 0, lParam);
             Sleep(100);
             app.Settle();
             EXPECT_TRUE(app.Running());
@@ -185,6 +207,8 @@ TEST(HostileWindow, MessagesPostedWithoutTheirStructureChangeNothing)
                 continue;
             EXPECT_EQ(app.TabLabels().size(), size_t(PageCount));
             EXPECT_EQ(app.Page(), page);
+            if (target == page)
+                ShowWindow(page, SW_SHOW);
             app.SelectTab("&Resonance");
             EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_FREQUENCY_UNIT), (std::vector<std::string>{"Hz", "kHz", "mHz"}));
             EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_INDUCTANCE_UNIT), (std::vector<std::string>{"mh", "uh"}));
@@ -193,6 +217,16 @@ TEST(HostileWindow, MessagesPostedWithoutTheirStructureChangeNothing)
             app.SetText(CapacitanceField, "100");
             app.PressOK();
             EXPECT_EQ(app.Text(FrequencyField), "5033.069824");
+            ASSERT_TRUE(app.Running());
+            app.SetText(CapacitanceField, "");
+            SetForegroundWindow(app.Page());
+            RECT ok;
+            GetWindowRect(app.Control(IDOK), &ok);
+            app.MouseClick({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+            ErrorBox box;
+            ASSERT_TRUE(app.FindErrorBox(box));
+            EXPECT_EQ(box.text, "Capacitance value is missing");
+            app.Dismiss(box);
             PostMessageA(GetDlgItem(app.Main(), IDCANCEL), BM_CLICK, 0, 0);
             EXPECT_EQ(app.WaitForExit(), 0u);
         }
@@ -314,6 +348,92 @@ TEST(HostileWindow, APasteLongerThanAFieldKeepsWhatThePageReads)
     EXPECT_EQ(app.Text(IDC_TOROID_AL), text.substr(0, FieldLength));
     app.PressOK();
     EXPECT_EQ(app.Text(IDC_TOROID_TURNS), "999.999989");  // for an AL of 1.1
+}
+
+// ---- What a field shows is what it holds: no character drawn as nothing ----
+
+enum class Entry { Typed, Pasted, Set };
+
+struct Invisible {
+    const char *name;
+    const wchar_t *text;  // into the Toroids AL field
+    const char *shown;    // what the field then holds, as the page reads it
+};
+
+// Format characters (the invisible ones among them, as copied from a web
+// page or a datasheet, and the one of another plane, a pair of UTF-16
+// units) and the soft hyphen go; a visible neighbour of the soft hyphen
+// stays, and the scan stops at it.
+// clang-format off
+const Invisible Invisibles[] = {
+//   name                                   text                                 shown
+    {"a soft hyphen",                       L"1\u00AD.1",                        "1.1"},
+    {"a zero-width space",                  L"1.\u200B1",                        "1.1"},
+    {"a byte-order mark first",             L"\uFEFF1.1",                        "1.1"},
+    {"a right-to-left override",            L"1\u202E.1",                        "1.1"},
+    {"an Arabic number sign",               L"\u06001.1",                        "1.1"},
+    {"a tag digit, outside the BMP",        L"1.\U000E00341",                    "1.1"},
+    {"the last tag, then a word joiner",    L"1\U000E007F.\u20601",              "1.1"},
+    {"the registered sign, visible",        L"1.1\u00AE",                        "1.1\xAE"},
+};
+// clang-format on
+
+const Entry Entries[] = {Entry::Typed, Entry::Pasted, Entry::Set};
+
+// Each way in, and OK computes with what the field shows: the turns for an
+// AL of 1.1.
+TEST(HostileWindow, InvisibleCharactersNeverReachAField)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Toroids");  // computing the turns
+    app.SetText(IDC_TOROID_INDUCTANCE, "110");
+    HWND field = app.Control(IDC_TOROID_AL);
+    for (Entry entry : Entries) {
+        for (const Invisible &invisible : Invisibles) {
+            SCOPED_TRACE(std::string(invisible.name) + (entry == Entry::Typed    ? ", typed"
+                                                        : entry == Entry::Pasted ? ", pasted"
+                                                                                 : ", set"));
+            app.SetText(IDC_TOROID_AL, "");
+            DWORD_PTR result;
+            if (entry == Entry::Typed) {
+                for (const wchar_t *unit = invisible.text; *unit; unit++)
+                    PostMessageW(field, WM_CHAR, *unit, 1);
+                Sleep(50);
+            } else if (entry == Entry::Pasted) {
+                ASSERT_TRUE(PutOnClipboard(invisible.text));
+                SendMessageTimeoutW(field, WM_PASTE, 0, 0, SMTO_NORMAL, 5000, &result);
+            } else {
+                SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(invisible.text), SMTO_NORMAL, 5000,
+                                    &result);
+            }
+            app.Settle();
+            EXPECT_EQ(app.Text(IDC_TOROID_AL), invisible.shown);
+            app.PressOK();
+            EXPECT_EQ(app.Text(IDC_TOROID_TURNS), "999.999989");
+        }
+    }
+    // Typed after what was pasted, a key goes where the caret was left.
+    app.SetText(IDC_TOROID_AL, "");
+    ASSERT_TRUE(PutOnClipboard(L"\u200B1\u200B.\u200B"));
+    DWORD_PTR result;
+    SendMessageTimeoutW(field, WM_PASTE, 0, 0, SMTO_NORMAL, 5000, &result);
+    app.Type(IDC_TOROID_AL, "1");
+    EXPECT_EQ(app.Text(IDC_TOROID_AL), "1.1");
+}
+
+// A long run of them set by a message is not counted in what the field
+// holds: the digits after it are still there.
+TEST(HostileWindow, InvisibleCharactersDoNotCountTowardsAFieldsLength)
+{
+    Tessaly app;
+    ASSERT_TRUE(app.Started());
+    app.SelectTab("&Toroids");
+    std::wstring text = L"1" + std::wstring(100, L'\u200B') + L".1";
+    DWORD_PTR result;
+    SendMessageTimeoutW(app.Control(IDC_TOROID_AL), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
+                        5000, &result);
+    EXPECT_EQ(app.Text(IDC_TOROID_AL), "1.1");
 }
 
 // ---- The image: its resources are data the program only reads ----

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian launcher, debian/bin/tessaly, as a process in a scratch home,
 # with stand-ins for wine, wineboot and wineserver that log their calls (and
-# wineboot makes a prefix's registry, or fails when told). Each case checks
+# wineboot makes a prefix's registry, or fails when told, as wine does), and
+# for xdpyinfo, to which one display does not answer. Each case checks
 # the exit status, the message, where the prefix went and that nothing was
 # written outside the scratch home.
 set -euo pipefail
@@ -23,6 +24,12 @@ EOF
 cat >"$stubs/wine" <<'EOF'
 #!/bin/sh
 echo "wine $*" >>"$STUB_LOG"
+exit "${STUB_WINE_STATUS:-0}"
+EOF
+# Display :999 is one that does not answer.
+cat >"$stubs/xdpyinfo" <<'EOF'
+#!/bin/sh
+[ "$DISPLAY" != :999 ] || { echo "xdpyinfo:  unable to open display \":999\"." >&2; exit 1; }
 EOF
 printf '#!/bin/sh\n' >"$stubs/wineserver"
 chmod +x "$stubs"/*
@@ -39,6 +46,9 @@ cases=(
     "xdg-data-home      0       home/data/tessaly/wine          making the Wine prefix"
     "relative-xdg       0       home/.local/share/tessaly/wine  making the Wine prefix"
     "no-display         1       -                               needs a graphical session"
+    "wayland-only       1       -                               DISPLAY is not set"
+    "display-dead       1       -                               cannot open the display :999"
+    "wine-fails         3       home/.local/share/tessaly/wine  Wine could not run Tessaly, or it ended abnormally (exit status 3)"
     "home-unset         1       -                               HOME is not set"
     "home-wine-refuses  1       -                               Wine cannot work in a folder"
     "wineboot-fails     1       -                               Wine could not make its prefix"
@@ -59,6 +69,9 @@ prepare() {
     xdg-data-home) echo "XDG_DATA_HOME=$home/data" ;;
     relative-xdg) echo "XDG_DATA_HOME=data" ;;
     no-display) echo "DISPLAY=" ;;
+    wayland-only) printf '%s\n' "DISPLAY=" "WAYLAND_DISPLAY=wayland-0" ;;
+    display-dead) echo "DISPLAY=:999" ;;
+    wine-fails) echo "STUB_WINE_STATUS=3" ;;
     home-unset) home= ;;
     home-wine-refuses)
         home=$dir/home/a\"b
@@ -108,7 +121,9 @@ outcome() {  # CASE STATUS PREFIX MESSAGE
             { echo "  did not start the program with its arguments"; return 1; }
     fi
     case $1 in
-    no-display | home-unset) [ ! -s "$dir/calls" ] || { echo "  ran Wine before refusing"; return 1; } ;;
+    no-display | wayland-only | display-dead | home-unset)
+        [ ! -s "$dir/calls" ] || { echo "  ran Wine before refusing"; return 1; }
+        [ -z "$(ls -A "$dir/home")" ] || { echo "  made a folder before refusing"; return 1; } ;;
     wineboot-fails)
         # Not marked ready: the next start tries again.
         start "$dir" "$dir/environment" >/dev/null

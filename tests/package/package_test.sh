@@ -91,8 +91,8 @@ contents_match() {
 }
 check contents "the packages' files differ from the table" contents_match
 
-check depends "tessaly does not depend on wine, wine32 and fonts-wine" \
-    test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine"
+check depends "tessaly does not depend on wine, wine32, fonts-wine and x11-utils" \
+    test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine, x11-utils"
 
 # The PNGs are the .ico's pixels, each a square of SIZE / 32.
 icons_match() {
@@ -217,6 +217,39 @@ plain_uninstall() {  # no wineserver -w: that would wait for tessaly.exe
 }
 check uninstall-while-running-plain "the registered quiet uninstall went ahead while Tessaly ran" \
     refused_while_running uninstaller 0 plain_uninstall
+
+# While one is registered, a second Tessaly in another folder is refused with
+# its exit status, changing nothing (uninstalling the first would take the
+# second's entry and shortcut); over the first it installs as before.
+second_unix=$scratch/second
+read -ra install_second <<<"/D=$(winepath -w "$second_unix")"
+refused_elsewhere() {
+    local before status=0
+    before=$(state)
+    wine "$setup" /S "${install_second[@]}" || status=$?
+    wineserver -w
+    [ $status = 5 ] || { echo "  the installer exited with $status, not 5"; return 1; }
+    [ ! -e "$second_unix" ] || { echo "  it made the second folder"; return 1; }
+    [ "$(state)" = "$before" ] || { echo "  it changed the install:"; diff <(echo "$before") <(state) | sed 's/^/  /'; return 1; }
+}
+check installer-elsewhere "a second Tessaly went into another folder" refused_elsewhere
+# The same on the folder page, with a box naming the installed folder.
+refused_on_folder_page() {
+    local before
+    before=$(state)
+    TESSALY_SETUP=$(winepath -w "$setup") TESSALY_INSTALLED=$install_dir TESSALY_OTHER_FOLDER=$(winepath -w "$second_unix") \
+        wine build/win32/tessaly_e2e_tests.exe --gtest_filter=Installer.* >"$scratch/folder-page.log" 2>&1 ||
+        { sed 's/^/  /' "$scratch/folder-page.log"; return 1; }
+    wineserver -w
+    [ ! -e "$second_unix" ] || { echo "  it made the second folder"; return 1; }
+    [ "$(state)" = "$before" ] || { echo "  it changed the install"; return 1; }
+}
+check installer-elsewhere-page "the folder page took a second Tessaly's folder" refused_on_folder_page
+setup_status=0
+wine "$setup" /S || setup_status=$?
+wineserver -w
+check reinstall-files "installing over the installed Tessaly did not install everything" installed
+check reinstall-registry "installing over the installed Tessaly did not register it as before" registered
 
 uninstall_status=0
 wine "$install_unix/uninstall.exe" /S || uninstall_status=$?
