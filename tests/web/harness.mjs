@@ -24,8 +24,10 @@ function builtPage() {
     return join(folder, found.sort((a, b) => made(b) - made(a))[0]);
 }
 
+// TESSALY_WEB_PAGE names another copy of the page, such as a package's.
 export const pagePath = process.env.TESSALY_WEB_PAGE || builtPage();
-export const layout = JSON.parse(readFileSync(join(dirname(pagePath), 'layout.json'), 'utf8'));
+const beside = join(dirname(pagePath), 'layout.json');
+export const layout = JSON.parse(readFileSync(existsSync(beside) ? beside : join(build, 'web/layout.json'), 'utf8'));
 // The web app folder the build made beside the page.
 export const appFolder = pagePath.replace(/\.html$/, '-web');
 
