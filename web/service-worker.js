@@ -1,11 +1,9 @@
 // Keeps the installed app working offline: the folder's files, fetched once
 // at install into a cache named for this version, answer every request for
-// them. The page is one file that loads nothing more, so a new version takes
-// the worker's place as soon as it is installed, dropping the caches of older
-// versions in the same folder, while the page of the old one runs on: the new
-// page is the one the next start shows. (Chromium keeps no waiting worker
-// from one start of the browser to the next.) The build writes the version
-// and the file list in place of the @ names.
+// them. A new version installs beside the running one and takes over at the
+// next start, when no page of the old one is open; it then drops the caches
+// of older versions in the same folder. The build writes the version and the
+// file list in place of the @ names.
 const version = 'tessaly-@TESSALY_VERSION@';
 const files = [@TESSALY_APP_FILES@];
 const cacheName = `${version} ${self.registration.scope}`;
@@ -14,11 +12,11 @@ const cacheName = `${version} ${self.registration.scope}`;
 // still hold the files of the version before.
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(cacheName)
-                        .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' }))))
-                        .then(() => self.skipWaiting()));
+                        .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
-// The page that installed the first version is its own at once.
+// The first version takes the page that installed it at once; a later one
+// gets here only once the older version's pages are closed.
 self.addEventListener('activate', (event) => {
     const older = (name) => name !== cacheName && name.startsWith('tessaly-') &&
                             name.endsWith(` ${self.registration.scope}`);

@@ -54,20 +54,21 @@ const cacheFiles = (page) => page.evaluate(async () => {
     return (await cache.keys()).map((request) => new URL(request.url).pathname).sort();
 });
 
-// Chromium writes the profile's list of caches a few seconds after a change;
-// a browser closed sooner starts again with the list before it, as a real
-// one, open longer, does not. Waits until the list on disk has the new name
-// and not the old.
-async function cacheIndexWritten(old, now) {
+// Chromium writes the profile's list of caches to disk a little after a
+// change; a browser closed sooner starts again with the list before it, as
+// one open for longer does not. Waits until the list on disk has these
+// names, and these alone.
+async function cachesWritten(names) {
     const folder = join(profile, 'Default/Service Worker/CacheStorage');
+    const written = (list) => (list.match(/tessaly-[^ ]* /g) || []).sort().join() === [...names].sort().join();
     for (const deadline = Date.now() + 20000; Date.now() < deadline;) {
         const lists = readdirSync(folder).map((origin) => join(folder, origin, 'index.txt'))
             .filter((file) => existsSync(file)).map((file) => readFileSync(file, 'latin1'));
-        if (lists.some((list) => list.includes(now) && !list.includes(old)))
+        if (lists.some(written))
             return;
         await new Promise((done) => setTimeout(done, 200));
     }
-    assert.fail(`the profile's caches are not "${now}..." alone after 20 seconds`);
+    assert.fail(`the profile's caches on disk are not ${names.join(', ')} after 20 seconds`);
 }
 
 // An app's profile, opened for one part of a test and closed after it,
@@ -211,12 +212,16 @@ describe('the web app folder', () => {
             await waitReady(page);
             await page.reload();
             await waitReady(page);
-            // Still the version that started, while the next one installs.
+            // Still the version that started, while the next one installs
+            // and waits.
             assert.equal(await runningVersion(page), version);
-            // installed and in the worker's place: the older cache is gone
-            await page.waitForFunction(async (name) => (await caches.keys()).join() === name,
-                                       `tessaly-${nextVersion} ${appUrl}`, { polling: 100 });
-            await cacheIndexWritten(`tessaly-${version} `, `tessaly-${nextVersion} `);
+            await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
+                                       null, { polling: 100 });
+            assert.equal(await runningVersion(page), version);
+            await cachesWritten([`tessaly-${version} `, `tessaly-${nextVersion} `]);
+            // Its worker's registration too is written a moment after the
+            // install, and no sign of it shows.
+            await page.waitForTimeout(2000);
         });
         await session(async (context, page) => {
             await page.goto(appUrl);
