@@ -72,9 +72,12 @@ async function cachesWritten(names) {
 }
 
 // An app's profile, opened for one part of a test and closed after it,
-// as a user starts and ends the browser.
+// as a user starts and ends the browser. Every URL the browser asks for,
+// from the network or from the service worker, is kept in `asked`.
+const asked = [];
 async function session(work) {
     const context = await launchWithProfile(profile);
+    context.on('request', (request) => asked.push(request.url()));
     try {
         const page = context.pages()[0] || await context.newPage();
         page.errors = [];
@@ -236,10 +239,13 @@ describe('the web app folder', () => {
         });
     });
 
-    test('asked the server for nothing but the folder and its files', () => {
+    test('asked for nothing but the folder and its files, of the server or anywhere else', () => {
         const allowed = new Set([folderPath, ...files.map((file) => `${folderPath}${file}`)]);
         assert.ok(server.requests.length > 0);
         assert.deepEqual(server.requests.filter((path) => !allowed.has(path)), []);
+        assert.ok(asked.includes(appUrl));
+        const inline = (url) => url.startsWith('data:');
+        assert.deepEqual(asked.filter((url) => !inline(url) && !allowed.has(url.replace(server.url, '/'))), []);
     });
 });
 
