@@ -355,6 +355,8 @@ function installApp() {
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
+    // Refused (storage turned off, a private window), it leaves the page as
+    // it is: working, only not kept offline.
     navigator.serviceWorker.register('service-worker.js').catch(() => {});
 }
 installApp();
