@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Turns a text pixel map (res/icon.txt) into a one-image, 32 x 32, 16-colour
 .ico file, or into a PNG of the same pixels, each drawn as a square of
-SIZE / 32 pixels (the freedesktop icon theme takes PNGs):
+SIZE / 32 pixels (the freedesktop icon theme takes PNGs), optionally in the
+middle of a larger square of one colour (RRGGBB in hex), as a maskable web
+app icon wants it:
 usage: make_icon.py MAP ICO
-       make_icon.py MAP PNG [SIZE]"""
+       make_icon.py MAP PNG [SIZE [CANVAS RRGGBB]]"""
+import re
 import struct
 import sys
 import zlib
@@ -84,28 +87,39 @@ def png_chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
-def png_file(rows, size):
+def png_file(rows, size, canvas, background):
     """An 8-bit RGB PNG; whole multiples only, so every pixel stays a square."""
     scale = size // SIZE
-    lines = []
+    margin = (canvas - size) // 2
+    left = background * margin
+    right = background * (canvas - size - margin)
+    blank = b"\0" + background * canvas  # filter: none
+    lines = [blank] * margin
     for row in rows:
-        line = b"\0" + b"".join(bytes(PALETTE[index][1:]) * scale for index in row)  # filter: none
+        line = b"\0" + left + b"".join(bytes(PALETTE[index][1:]) * scale for index in row) + right
         lines += [line] * scale
-    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    lines += [blank] * (canvas - size - margin)
+    header = struct.pack(">IIBBBBB", canvas, canvas, 8, 2, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
             png_chunk(b"IDAT", zlib.compress(b"".join(lines), 9)) + png_chunk(b"IEND", b""))
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (3, 4, 6):
         sys.exit(__doc__)
     rows = read_map(sys.argv[1])
     output = sys.argv[2]
     if output.endswith(".png"):
-        size = int(sys.argv[3]) if len(sys.argv) == 4 else SIZE
+        size = int(sys.argv[3]) if len(sys.argv) >= 4 else SIZE
         if size < SIZE or size % SIZE:
             sys.exit(f"make_icon.py: a PNG is a whole multiple of {SIZE} pixels wide, not {size}")
-        data = png_file(rows, size)
+        canvas, background = size, b""
+        if len(sys.argv) == 6:
+            canvas = int(sys.argv[4])
+            if canvas < size or not re.fullmatch("[0-9A-Fa-f]{6}", sys.argv[5]):
+                sys.exit(f"make_icon.py: expected a canvas of at least {size} pixels and a colour RRGGBB")
+            background = bytes.fromhex(sys.argv[5])
+        data = png_file(rows, size, canvas, background)
     elif len(sys.argv) == 3:
         data = ico_file(rows)
     else:

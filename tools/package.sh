@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Makes Tessaly's packages in dist/: the Debian packages tessaly and
-# tessaly-calc, built by dpkg-buildpackage from a clean copy of the tree in
-# build/package, and for Windows a portable zip and an NSIS installer.
+# Makes Tessaly's packages in dist/: the browser page as one file, and as a
+# web app folder for a web server, zipped beside it; the Debian packages
+# tessaly, tessaly-web and tessaly-calc, built by dpkg-buildpackage from a
+# clean copy of the tree in build/package; and for Windows a portable zip
+# and an NSIS installer.
 # Writes nothing outside build/ and dist/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +40,8 @@ cmake --build build/native --target tessaly_web >/dev/null || {
     exit 1
 }
 cp "build/native/web/tessaly-$version.html" dist/
+cp -r "build/native/web/tessaly-$version-web" dist/
+(cd dist && zip -qrX "tessaly-$version-web.zip" "tessaly-$version-web")
 
 # The test command has run the tests already; no debug symbol package.
 (cd "$source" &&

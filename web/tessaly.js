@@ -344,6 +344,23 @@ fitWidth();
 
 showPage(tabs.find((tab) => tab.getAttribute('aria-selected') === 'true'));
 
+// Served as the web app folder's index.html, the page is an installable app
+// that its service worker keeps offline. The single file, from a file or a
+// server, asks for neither the manifest nor the worker, which are not there.
+function installApp() {
+    const folder = /^https?:$/.test(location.protocol) && /\/(index\.html)?$/.test(location.pathname);
+    if (!folder || !('serviceWorker' in navigator))
+        return;
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    // Refused (storage turned off, a private window), it leaves the page as
+    // it is: working, only not kept offline.
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+}
+installApp();
+
 // The module is inlined as base64: a page opened from a file may fetch nothing.
 const inlined = document.getElementById('calculators');
 if (inlined && inlined.textContent.trim()) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The packages as built: tools/package.sh from a clean copy of the tree,
-# lintian, the desktop entry, the packages' contents against a table,
-# tessaly-calc from its .deb; and under Wine, in the tests' prefix, the
+# lintian, the desktop entries, the packages' contents against a table,
+# tessaly-calc from its .deb, tessaly-web's command and desktop entry opening
+# its page (in Chromium from file://), the web app folder and its zip; and
+# under Wine, in the tests' prefix, the
 # installer and its uninstaller run silently and the zip unpacked, each
 # program started and checked with the end-to-end tests' About page test.
 # tools/test.sh runs it after the Windows build, whose tests it uses.
@@ -33,6 +35,7 @@ if ! bash tools/package.sh >"$scratch/package.log" 2>&1; then
 fi
 calc_deb=dist/tessaly-calc_${version}_$(dpkg --print-architecture).deb
 app_deb=dist/tessaly_${version}_all.deb
+web_deb=dist/tessaly-web_${version}_all.deb
 setup=dist/tessaly-$version-setup.exe
 zip=dist/tessaly-$version-win32.zip
 
@@ -55,9 +58,12 @@ check lintian "lintian found errors or warnings" lintian_clean
 # Each package unpacked into a folder of its name.
 dpkg-deb -x "$calc_deb" "$scratch/tessaly-calc"
 dpkg-deb -x "$app_deb" "$scratch/tessaly"
+dpkg-deb -x "$web_deb" "$scratch/tessaly-web"
 
-check desktop-entry "desktop-file-validate rejects the desktop entry" \
-    desktop-file-validate "$scratch/tessaly/usr/share/applications/tessaly.desktop"
+for package in tessaly tessaly-web; do
+    check "desktop-entry-$package" "desktop-file-validate rejects $package's desktop entry" \
+        desktop-file-validate "$scratch/$package/usr/share/applications/$package.desktop"
+done
 
 # Package and path.
 expected_contents() {
@@ -77,11 +83,21 @@ tessaly /usr/share/icons/hicolor/128x128/apps/tessaly.png
 tessaly /usr/share/icons/hicolor/256x256/apps/tessaly.png
 tessaly /usr/share/man/man1/tessaly.1.gz
 tessaly /usr/share/tessaly/tessaly.exe
+tessaly-web /usr/bin/tessaly-web
+tessaly-web /usr/share/applications/tessaly-web.desktop
+tessaly-web /usr/share/doc/tessaly-web/changelog.gz
+tessaly-web /usr/share/doc/tessaly-web/copyright
+tessaly-web /usr/share/icons/hicolor/32x32/apps/tessaly-web.png
+tessaly-web /usr/share/icons/hicolor/64x64/apps/tessaly-web.png
+tessaly-web /usr/share/icons/hicolor/128x128/apps/tessaly-web.png
+tessaly-web /usr/share/icons/hicolor/256x256/apps/tessaly-web.png
+tessaly-web /usr/share/man/man1/tessaly-web.1.gz
+tessaly-web /usr/share/tessaly-web/tessaly.html
 TABLE
 }
 actual_contents() {
     local package
-    for package in tessaly-calc tessaly; do
+    for package in tessaly-calc tessaly tessaly-web; do
         (cd "$scratch/$package" && find . ! -type d) | sed "s|^\.|$package |"
     done | sort
 }
@@ -94,17 +110,68 @@ check contents "the packages' files differ from the table" contents_match
 check depends "tessaly does not depend on wine, wine32, fonts-wine and x11-utils" \
     test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine, x11-utils"
 
+check depends-web "tessaly-web does not depend on xdg-utils alone" \
+    test "$(dpkg-deb -f "$web_deb" Depends)" = "xdg-utils"
+
 # The PNGs are the .ico's pixels, each a square of SIZE / 32.
 icons_match() {
-    local size
+    local size package
     for size in 32 64 128 256; do
         convert build/win32/res/tessaly.ico -scale $((size * 100 / 32))% "$scratch/ico-$size.png"
-        [ "$(compare -metric AE "$scratch/tessaly/usr/share/icons/hicolor/${size}x$size/apps/tessaly.png" \
-             "$scratch/ico-$size.png" null: 2>&1)" = 0 ] ||
-            { echo "  the ${size}x$size icon differs from tessaly.ico"; return 1; }
+        for package in tessaly tessaly-web; do
+            [ "$(compare -metric AE "$scratch/$package/usr/share/icons/hicolor/${size}x$size/apps/$package.png" \
+                 "$scratch/ico-$size.png" null: 2>&1)" = 0 ] ||
+                { echo "  $package's ${size}x$size icon differs from tessaly.ico"; return 1; }
+        done
     done
 }
 check icons "an icon is not the program's own" icons_match
+
+# tessaly-web's command and its desktop entry's Exec, run from the unpacked
+# package with a stand-in for xdg-open that records what it was given: the
+# page, installed as it is in dist/.
+web_root=$scratch/tessaly-web
+mkdir -p "$scratch/stand-in"
+cat >"$scratch/stand-in/xdg-open" <<'STAND_IN'
+#!/bin/sh
+printf '%s\n' "$@" >"$TESSALY_OPENED"
+STAND_IN
+chmod +x "$scratch/stand-in/xdg-open"
+opens_page() {  # COMMAND: a shell command line
+    local opened=$scratch/opened
+    rm -f "$opened"
+    env PATH="$PWD/$scratch/stand-in:$PWD/$web_root/usr/bin:$PATH" TESSALY_OPENED="$PWD/$opened" sh -c "$1" ||
+        { echo "  '$1' failed"; return 1; }
+    [ "$(cat "$opened" 2>/dev/null)" = /usr/share/tessaly-web/tessaly.html ] ||
+        { echo "  xdg-open was given: $(cat "$opened" 2>/dev/null)"; return 1; }
+    cmp -s "$web_root/usr/share/tessaly-web/tessaly.html" "dist/tessaly-$version.html" ||
+        { echo "  the installed page is not dist/tessaly-$version.html"; return 1; }
+}
+check web-command "tessaly-web does not open its page" opens_page tessaly-web
+check web-desktop-entry "tessaly-web's desktop entry does not open its page" \
+    opens_page "$(sed -n 's/^Exec=//p' "$web_root/usr/share/applications/tessaly-web.desktop")"
+check web-command-arguments "tessaly-web takes an argument without complaint" \
+    test "$(PATH="$scratch/stand-in:$PATH" sh "$web_root/usr/bin/tessaly-web" page.html 2>/dev/null; echo $?)" = 2
+web_page_works() {
+    cmake --build build/native --target tessaly_web_pages >/dev/null || return 1
+    TESSALY_WEB_PAGE=$PWD/$web_root/usr/share/tessaly-web/tessaly.html \
+        bash tests/web/run.sh --test-name-pattern='opened from file://' access.test.mjs >"$scratch/web-page.log" 2>&1 ||
+        { tail -n 30 "$scratch/web-page.log" | sed 's/^/  /'; return 1; }
+    grep -q '^ok [0-9]* - opened from file://.*works$' "$scratch/web-page.log" ||
+        { echo "  the browser test of the page from file:// did not run"; return 1; }
+}
+check web-page "tessaly-web's page does not work from file:// in Chromium" web_page_works
+
+# The web app folder: the built one, zipped as it is.
+app=tessaly-$version-web
+unzip -q "dist/$app.zip" -d "$scratch/web-zip"
+web_app_folder() {
+    diff -r "build/native/web/$app" "dist/$app" >/dev/null || { echo "  dist/$app is not the build's folder"; return 1; }
+    diff -r "dist/$app" "$scratch/web-zip/$app" >/dev/null || { echo "  the zip does not hold dist/$app alone"; return 1; }
+    [ "$(ls "$scratch/web-zip")" = "$app" ] || { echo "  the zip holds more than the folder"; return 1; }
+    cmp -s "dist/$app/index.html" "dist/tessaly-$version.html" || { echo "  index.html is not the page"; return 1; }
+}
+check web-app "the web app folder or its zip is not the build's" web_app_folder
 
 check deb-calc "the .deb's tessaly-calc does not work the resonance example" \
     test "$("$scratch/tessaly-calc/usr/bin/tessaly-calc" resonance --inductance 10 --inductance-unit uh \

@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import { statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { control, describedPages, launch, layout, message, openPage, pagePath, quantity, selectTab } from './harness.mjs';
+import { control, describedPages, launch, layout, message, openPage, pagePath, quantity, resonanceExample,
+         selectTab } from './harness.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -88,12 +89,7 @@ test('on a 360-pixel-wide screen the window fits without horizontal scrolling an
 
 test('opened from file:// with every other request blocked, it asks for nothing and works', async () => {
     const page = await openPage(browser);
-    await selectTab(page, '&Resonance');
-    const resonance = pages.resonance;
-    await control(page, quantity(resonance, 'inductance').field).fill('10');
-    await control(page, quantity(resonance, 'capacitance').field).fill('100');
-    await page.locator('#page button.default').click();
-    assert.equal(await control(page, quantity(resonance, 'frequency').field).inputValue(), '5033.069824');
+    assert.equal(await resonanceExample(page, pages.resonance), '5033.069824');
     assert.deepEqual(page.blocked, []);
     assert.deepEqual(page.errors, []);
 });

@@ -1,11 +1,13 @@
 // What the browser tests and benchmarks share: where the built page is,
 // Debian's Chromium driven by playwright-core, the page opened from file://
-// with every other request blocked and counted, the pages as the calculators
-// describe them, and the page's controls by their template ids.
+// with every other request blocked and counted, a static web server for the
+// web app folder, the pages as the calculators describe them, and the page's
+// controls by their template ids.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { dirname, extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -22,8 +24,12 @@ function builtPage() {
     return join(folder, found.sort((a, b) => made(b) - made(a))[0]);
 }
 
+// TESSALY_WEB_PAGE names another copy of the page, such as a package's.
 export const pagePath = process.env.TESSALY_WEB_PAGE || builtPage();
-export const layout = JSON.parse(readFileSync(join(dirname(pagePath), 'layout.json'), 'utf8'));
+const beside = join(dirname(pagePath), 'layout.json');
+export const layout = JSON.parse(readFileSync(existsSync(beside) ? beside : join(build, 'web/layout.json'), 'utf8'));
+// The web app folder the build made beside the page.
+export const appFolder = pagePath.replace(/\.html$/, '-web');
 
 // The calculator pages as the calculators describe them (by command name),
 // each with count random states.
@@ -59,9 +65,55 @@ function chromiumPath() {
 }
 
 // As root, Chromium runs only without its sandbox.
+const chromiumArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+
 export function launch() {
-    const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-    return chromium.launch({ executablePath: chromiumPath(), args });
+    return chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
+}
+
+// A browser with a profile in the folder, kept from one launch to the next,
+// as an installed app needs: the default context is incognito-like, where
+// Chromium installs nothing.
+export function launchWithProfile(profile) {
+    return chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), args: chromiumArgs });
+}
+
+// A static web server on 127.0.0.1 for the files under root, as a plain
+// host serves them: a folder's URL gives its index.html. Each request's path
+// is kept in `requests`. HTML comes with a content security policy as strict
+// as the page's own: no inline handlers, no eval, the manifest, its icons and
+// the worker from the server itself (Chromium holds the manifest's icons to
+// the page's img-src).
+const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+                       '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+export const pagePolicy = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; " +
+                          "style-src 'unsafe-inline'; img-src data: 'self'; manifest-src 'self'; worker-src 'self'";
+
+export async function serve(root) {
+    const requests = [];
+    const server = createServer((request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://server').pathname);
+        requests.push(path);
+        let file = resolve(root, '.' + path);
+        if (file !== root && !file.startsWith(root + sep)) {
+            response.writeHead(403).end();
+            return;
+        }
+        if (path.endsWith('/'))
+            file = join(file, 'index.html');
+        if (!existsSync(file) || !statSync(file).isFile()) {
+            response.writeHead(404).end();
+            return;
+        }
+        const type = contentTypes[extname(file)] || 'application/octet-stream';
+        const headers = { 'Content-Type': type };
+        if (type.startsWith('text/html'))
+            headers['Content-Security-Policy'] = pagePolicy;
+        response.writeHead(200, headers).end(readFileSync(file));
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    return { url: `http://127.0.0.1:${server.address().port}/`, requests,
+             close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) };
 }
 
 // The page from its file, every other request aborted and kept in
@@ -105,6 +157,16 @@ export function control(page, id) {
 
 export async function selectTab(page, label) {
     await page.getByRole('tab', { name: plainLabel(label), exact: true }).click();
+}
+
+// The README's first worked example typed in and computed: the frequency
+// field's text, 5033.069824 when the calculators work.
+export async function resonanceExample(page, resonance) {
+    await selectTab(page, resonance.label);
+    await control(page, quantity(resonance, 'inductance').field).fill('10');
+    await control(page, quantity(resonance, 'capacitance').field).fill('100');
+    await page.locator('#page button.default').click();
+    return control(page, quantity(resonance, 'frequency').field).inputValue();
 }
 
 export async function focusedId(page) {
