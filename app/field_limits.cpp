@@ -6,11 +6,6 @@
 #include "page.h"
 #include "tessaly.h"
 
-// The edit class's own procedure, the same for every edit of the program.
-// The edits are Unicode windows, and stay so: a character typed arrives as
-// it was typed, whatever the code page.
-static WNDPROC editProcedure;
-
 // A drop-down's text part, without ES_AUTOHSCROLL, takes only what fits its
 // width when typed into or pasted; a wider text set by a message makes the
 // platform's edit control (Wine's) delete from the front at the next key,
@@ -18,11 +13,20 @@ static WNDPROC editProcedure;
 // measures the text itself: the position of each character from the first,
 // and a space after the text gives the position of its end. Setting the
 // text sends no notification, so the drop-down keeps its selection.
+// The edit class's own procedure, which every edit of the program had
+// before LimitEdit replaced it; the program keeps no writable statics. The
+// edits are Unicode windows, and stay so: a character typed arrives as it
+// was typed, whatever the code page.
+static WNDPROC EditProcedure(HWND edit)
+{
+    return reinterpret_cast<WNDPROC>(GetClassLongPtrW(edit, GCLP_WNDPROC));
+}
+
 static void CutToWidth(HWND edit, wchar_t *text, int length)
 {
     text[length] = L' ';
     text[length + 1] = L'\0';
-    CallWindowProcW(editProcedure, edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    CallWindowProcW(EditProcedure(edit), edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
     RECT format;
     SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
     short start = static_cast<short>(SendMessageA(edit, EM_POSFROMCHAR, 0, 0));
@@ -47,14 +51,13 @@ static LRESULT CALLBACK LimitedEditProc(HWND edit, UINT message, WPARAM wParam, 
     } else if (message == EM_LIMITTEXT) {
         wParam = FieldTextSize - 1;  // nor may another program raise the limit
     }
-    return CallWindowProcW(editProcedure, edit, message, wParam, lParam);
+    return CallWindowProcW(EditProcedure(edit), edit, message, wParam, lParam);
 }
 
 static BOOL CALLBACK LimitEdit(HWND control, LPARAM)
 {
     if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
-        editProcedure = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LimitedEditProc)));
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LimitedEditProc));
         SendMessageA(control, EM_LIMITTEXT, FieldTextSize - 1, 0);
     }
     return TRUE;
