@@ -21,6 +21,9 @@ SECTIONS
   {
     *(.data)
     *(SORT(.data$*))
+  }
+  .bss BLOCK(__section_alignment__) :
+  {
     *(.bss)
     *(COMMON)
   }
