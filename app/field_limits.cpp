@@ -7,13 +7,13 @@
 #include "page.h"
 #include "tessaly.h"
 
-// The edit class's own procedure, the same for every edit of the program.
-// The edits are Unicode windows, and stay so: a character typed arrives as
-// it was typed, whatever the code page.
-static WNDPROC editProcedure;
-
+// The edit class's own procedure, which every edit of the program had
+// before LimitEdit replaced it; the program keeps no writable statics. The
+// edits are Unicode windows, and stay so: a character typed arrives as it
+// was typed, whatever the code page.
 static LRESULT CallEdit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    WNDPROC editProcedure = reinterpret_cast<WNDPROC>(GetClassLongPtrW(edit, GCLP_WNDPROC));
     return CallWindowProcW(editProcedure, edit, message, wParam, lParam);
 }
 
@@ -89,8 +89,7 @@ static LRESULT CALLBACK LimitedEditProc(HWND edit, UINT message, WPARAM wParam, 
 static BOOL CALLBACK LimitEdit(HWND control, LPARAM)
 {
     if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
-        editProcedure = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LimitedEditProc)));
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LimitedEditProc));
         SendMessageA(control, EM_LIMITTEXT, FieldTextSize - 1, 0);
     }
     return TRUE;

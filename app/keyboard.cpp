@@ -6,19 +6,21 @@
 #include "resource.h"
 
 #include <commctrl.h>
-#include <ctype.h>
-#include <string.h>
 
-// The message filter hook has no context argument: the main dialog it serves.
-static HWND keyboardDialog;
+// The program links no C library: the "C" locale's toupper, which changes
+// the ASCII letters only.
+static int UpperCase(int c)
+{
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
 
 // The letter after the first single '&' of a label, as the dialog manager
-// reads it, upper-cased; 0 when there is none.
+// reads it, upper-cased; 0 when there is none. "&&" is a literal '&'.
 static int MnemonicOf(const char *label)
 {
-    for (const char *amp = strchr(label, '&'); amp; amp = strchr(amp + 2, '&'))
-        if (amp[1] != '&')
-            return toupper(static_cast<unsigned char>(amp[1]));
+    for (const char *c = label; *c; c++)
+        if (*c == '&' && *++c != '&')
+            return UpperCase(static_cast<unsigned char>(*c));
     return 0;
 }
 
@@ -88,10 +90,9 @@ static void MoveRadioChoice(HWND page, HWND from, bool backwards)
 // True when the message has been handled. A letter with Alt goes to the
 // window's own controls first ("&OK", "&End Program"), then, from a page, to
 // the main window's buttons, then to the tabs.
-static bool FilterKeyboard(MSG &message)
+static bool FilterKeyboard(HWND dialog, AppState *state, MSG &message)
 {
-    HWND dialog = keyboardDialog;
-    HWND page = StateOf(dialog)->currentPage;
+    HWND page = state->currentPage;
     HWND tabControl = GetDlgItem(dialog, IDC_TABS);
     bool inPage = page && (message.hwnd == page || IsChild(page, message.hwnd));
     if (!inPage && message.hwnd != dialog && !IsChild(dialog, message.hwnd))
@@ -108,7 +109,7 @@ static bool FilterKeyboard(MSG &message)
         return true;
     }
     if (message.message == WM_SYSCHAR && key > ' ' && key < 0x7F) {
-        int letter = toupper(static_cast<int>(key));
+        int letter = UpperCase(static_cast<int>(key));
         if (!MnemonicControl(inPage ? page : dialog, letter)) {
             if (HWND button = inPage ? MnemonicControl(dialog, letter) : nullptr) {
                 SendMessageA(button, BM_CLICK, 0, 0);
@@ -136,13 +137,23 @@ static bool FilterKeyboard(MSG &message)
     // ANSI pages, and IsDialogMessageA would take the unit for an ANSI byte
     // (the euro sign, U+20AC, would arrive as 0xAC).
     // IsDialogMessage calls the filter again for the same message.
-    static bool filtering;
-    if (filtering)
+    if (state->filtering)
         return false;
-    filtering = true;
+    state->filtering = true;
     bool handled = IsDialogMessageW(page, &message);
-    filtering = false;
+    state->filtering = false;
     return handled;
+}
+
+// The message filter hook has no context argument, and the program keeps no
+// writable statics: the main dialog is the root owner of every window of the
+// run, and is known by its procedure. Until its creation it has no state.
+static AppState *ServedState(HWND window, HWND &dialog)
+{
+    dialog = GetAncestor(window, GA_ROOTOWNER);
+    if (!dialog || GetWindowLongPtrA(dialog, DWLP_DLGPROC) != reinterpret_cast<LONG_PTR>(MainDialogProc))
+        return nullptr;
+    return StateOf(dialog);
 }
 
 static LRESULT CALLBACK PageKeyboardFilter(int code, WPARAM wParam, LPARAM lParam)
@@ -152,17 +163,16 @@ static LRESULT CALLBACK PageKeyboardFilter(int code, WPARAM wParam, LPARAM lPara
     const MSG *message = reinterpret_cast<MSG *>(lParam);
     if (code >= 0 && (message->message == WM_NOTIFY || message->message == WM_INITDIALOG))
         return 1;
-    if (code == MSGF_DIALOGBOX && keyboardDialog && FilterKeyboard(*reinterpret_cast<MSG *>(lParam)))
-        return 1;
+    if (code == MSGF_DIALOGBOX) {
+        HWND dialog;
+        if (AppState *state = ServedState(message->hwnd, dialog))
+            if (FilterKeyboard(dialog, state, *reinterpret_cast<MSG *>(lParam)))
+                return 1;
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 HHOOK InstallKeyboardFilter()
 {
     return SetWindowsHookExW(WH_MSGFILTER, PageKeyboardFilter, nullptr, GetCurrentThreadId());
-}
-
-void ServeKeyboard(HWND dialog)
-{
-    keyboardDialog = dialog;
 }

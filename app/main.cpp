@@ -52,7 +52,6 @@ void ShowSelectedPage(HWND dialog)
 static void CreateMainDialog(HWND dialog, AppState *state)
 {
     SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
-    ServeKeyboard(dialog);
     HWND tabControl = GetDlgItem(dialog, IDC_TABS);
     SendMessageA(tabControl, TCM_SETITEMEXTRA, sizeof(LPARAM), 0);
 

@@ -9,6 +9,7 @@ struct AppState {
     HINSTANCE instance;
     const DLGTEMPLATE *pageTemplates[PageCount];  // by page number; resource memory, never freed
     HWND currentPage;                             // the page now shown
+    bool filtering;                               // the keyboard filter is running the page's dialog manager
 };
 
 // Bounds every edit control of a created page to what the page reads.
@@ -22,7 +23,6 @@ void ShowSelectedPage(HWND dialog);
 // The keyboard of the pages: the message filter hook, installed for the
 // whole run, serves the main dialog once it exists.
 HHOOK InstallKeyboardFilter();
-void ServeKeyboard(HWND dialog);
 
 INT_PTR CALLBACK AboutPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 // Every calculator page; its creation parameter is its CalculatorPage.

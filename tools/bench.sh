@@ -96,9 +96,9 @@ echo
 echo "## Size"
 exe=$build/win32/tessaly.exe
 bytes=$(stat -c %s "$exe")
-limit=32768
+limit=$(awk -F= '/^TESSALY_SIZE_LIMIT:/ { print $2 }' "$build/win32/CMakeCache.txt")
 echo
-echo "tessaly.exe: $bytes bytes ($(awk "BEGIN { printf \"%.1f\", $bytes / 1024 }") KiB), $((limit - bytes)) bytes under the 32 KiB limit;" \
+echo "tessaly.exe: $bytes bytes ($(awk "BEGIN { printf \"%.1f\", $bytes / 1024 }") KiB), $((limit - bytes)) bytes under the $limit-byte limit;" \
      "bare_dialog.exe $(stat -c %s "$build/win32/bare_dialog.exe") bytes, bare_tabs.exe $(stat -c %s "$build/win32/bare_tabs.exe") bytes"
 printf 'size of tessaly.exe\tbytes\t\t%s\t%s\t\t\t\t\n' "$bytes" "$bytes" >>"$results"
 echo
@@ -222,7 +222,7 @@ echo "|---|---|---|"
 # Each target from the rows above. A row meets it when every run does; the
 # verdict is yes when every row meets it, no when none does in any run, and
 # otherwise says how many rows do.
-awk -F'\t' -v base="$base_commit" '
+awk -F'\t' -v base="$base_commit" -v limit="$limit" '
     function r(x) { return sprintf("%.2f", x) }
     function span(lo, hi) { return r(lo) == r(hi) ? r(lo) : r(lo) " to " r(hi) }
     # A row whose ratio must stay at most (or at least) a limit.
@@ -239,8 +239,8 @@ awk -F'\t' -v base="$base_commit" '
         return met[name] + 0 " of " rows[name] " rows"
     }
     $1 == "size of tessaly.exe" {
-        name = "tessaly.exe at most 32 KiB"; names[++count] = name; rows[name] = 1
-        figure[name] = $4 " bytes"; met[name] = $4 <= 32768
+        name = "tessaly.exe at most " limit " bytes"; names[++count] = name; rows[name] = 1
+        figure[name] = $4 " bytes"; met[name] = $4 <= limit + 0
     }
     $1 ~ /^start-up to the first paint/ && $3 == "bare_tabs.exe" { check("start-up at most 1.05 times the platform showing the same windows", "warm", $8, $9, 1.05, 1) }
     $1 ~ /^start-up from cold/ { split($1, what, ", "); check("start-up at most 1.05 times the platform showing the same windows", "from cold, " what[2], $8, $9, 1.05, 1) }

@@ -664,9 +664,10 @@ bool ImportedDlls(const Image &image, std::vector<std::string> &names)
     }
 }
 
-TEST(Resources, TheProgramImportsOnlyTheFourSystemDlls)
+// No C runtime either: msvcrt.dll would come with mingw-w64's error handling.
+TEST(Resources, TheProgramImportsOnlyTheThreeSystemDlls)
 {
-    static const char *const SystemDlls[] = {"COMCTL32.dll", "KERNEL32.dll", "msvcrt.dll", "USER32.dll"};
+    static const char *const SystemDlls[] = {"COMCTL32.dll", "KERNEL32.dll", "USER32.dll"};
     Image image;
     ASSERT_TRUE(image.Read(ProgramPath()));
     std::vector<std::string> names;
