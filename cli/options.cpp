@@ -8,11 +8,13 @@
 // clang-format off
 //   which                name       letter  where                                   value, help
 extern const ProgramOption ProgramOptions[] = {
-    {OptionName::Format,  "format",  0,   AfterCommand | AfterBatch,                   {{"FORMAT", "text (the default), csv or json"}}},
+    {OptionName::Format,  "format",  0,   AfterCommand | AfterBatch,                   {{"FORMAT", "text (the default), csv, json, or svg for a sweep's chart"}}},
     {OptionName::Sweep,   "sweep",   0,   AfterCommand,                                {{"QUANTITY=FROM:TO:STEP", "a point every STEP from FROM to TO"},
                                                                                         {"QUANTITY=FROM:TO", "with --steps N: N equal steps"},
                                                                                         {"QUANTITY=A,B,C", "the points listed"}}},
     {OptionName::Steps,   "steps",   0,   AfterCommand,                                {{"N", "the steps of a sweep FROM:TO"}}},
+    {OptionName::XScale,  "x-scale", 0,   AfterCommand,                                {{"SCALE", "the chart's x axis: linear, log or auto (the default)"}}},
+    {OptionName::YScale,  "y-scale", 0,   AfterCommand,                                {{"SCALE", "the chart's y axes: linear, log or auto (the default)"}}},
     {OptionName::Help,    "help",    'h', AfterProgram | AfterCommand | AfterBatch,    {{nullptr, "the help of the program, or of the command it follows; nothing may follow it"}}},
     {OptionName::Version, "version", 0,   AfterProgram,                                {{nullptr, "the program's name and version"}}},
 };
@@ -150,7 +152,7 @@ bool TakeFormat(std::string_view value, Format &format, std::string &error)
 {
     if (ReadFormat(value, format))
         return true;
-    error = "unknown format " + Quoted(value) + "; use text, csv or json";
+    error = "unknown format " + Quoted(value) + "; use text, csv, json or svg";
     return false;
 }
 
@@ -167,6 +169,7 @@ void Request::Clear()
     units.clear();
     sweeps.clear();
     steps = 0;
+    xScale = yScale = Scale::Unset;
     serial = NewSerial();
 }
 
@@ -181,7 +184,7 @@ bool ReadFormat(std::string_view text, Format &format)
     static const struct {
         const char *name;
         Format format;
-    } formats[] = {{"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}};
+    } formats[] = {{"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}, {"svg", Format::Svg}};
     for (const auto &entry : formats)
         if (text == entry.name) {
             format = entry.format;
@@ -229,6 +232,10 @@ bool ParseBatchOptions(const std::vector<std::string_view> &words, Format &forma
         }
         if (!TakeValue(words, i, word, error) || !TakeFormat(word.value, format, error))
             return false;
+        if (format == Format::Svg) {
+            error = "--format svg draws one sweep, not a batch";
+            return false;
+        }
     }
     return true;
 }
@@ -280,6 +287,12 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
                         ", not " + Quoted(value);
                 return false;
             }
+        } else if (programOption &&
+                   (programOption->which == OptionName::XScale || programOption->which == OptionName::YScale)) {
+            if (!ReadScale(value, programOption->which == OptionName::XScale ? request.xScale : request.yScale)) {
+                error = "unknown scale " + Quoted(value) + " for " + option() + "; use linear, log or auto";
+                return false;
+            }
         } else if (field) {
             // A field holds 63 characters; more would be cut where the user
             // cannot see it.
@@ -312,5 +325,5 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             request.computeRadio = radio;
         }
     }
-    return ResolveSweeps(request, error);
+    return ResolveSweeps(request, error) && CheckChart(request, error);
 }
