@@ -10,6 +10,7 @@
 #include "number.h"
 
 #include <math.h>
+#include <string.h>
 
 namespace {
 
@@ -436,7 +437,6 @@ struct Chart {
     std::vector<Note> notes;
     std::vector<std::string> units;  // each quantity's unit text
     std::string xUnit, familyUnit;
-    long messages = 0;
 
     Chart(const Request &r)
         : request(r), command(*r.command), across(r.sweeps[0]), family(r.sweeps.size() > 1 ? &r.sweeps[1] : nullptr),
@@ -492,7 +492,6 @@ struct Chart {
             if (!outcome.computed)
                 status = InputError;
             if (outcome.message || !outcome.computed) {
-                messages++;
                 NoteAt(notes, outcome.message ? *outcome.message : std::string(command.name) + " computed nothing", i);
                 for (Panel &panel : panels)
                     panel.curves[curve].Gap(column);
@@ -583,9 +582,16 @@ void Chart::Write(const std::string &typed)
         std::string line = note.text + ": ";
         for (size_t r = 0; r < note.runs.size(); r++) {
             line += r ? ", " : "";
-            line += PointName(note.runs[r].first);
-            if (note.runs[r].second != note.runs[r].first)
-                line += " to " + PointName(note.runs[r].second);
+            long from = note.runs[r].first, to = note.runs[r].second;
+            // Within one sweep a run reads "turns 1 to 5"; in a grid each end
+            // names both of its values.
+            if (from == to)
+                line += PointName(from);
+            else if (family)
+                line += PointName(from) + " to " + PointName(to);
+            else
+                line += std::string(across.quantity->name) + " " + std::string(across.points[static_cast<size_t>(from)]) +
+                        " to " + PointName(to).substr(strlen(across.quantity->name) + 1);
         }
         if (note.count > note.listed)
             line += " and " + Whole(note.count - note.listed) + " more";
@@ -643,9 +649,12 @@ void Chart::Write(const std::string &typed)
                      : " has no point to draw") +
                 (panel.axis.log ? ", on a log scale." : ".");
     }
-    if (messages)
-        desc += " " + Whole(messages) + (messages == 1 ? " point gave a message" : " points gave messages") +
-                ", listed under the chart.";
+    long gaps = 0;
+    for (const Note &note : notes)
+        gaps += note.count;
+    if (gaps)
+        desc += " " + Whole(gaps) + (gaps == 1 ? " point is a gap" : " points are gaps") +
+                ", listed under the chart with why.";
 
     std::string &out = OutputBuffer();
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
