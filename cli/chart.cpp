@@ -130,7 +130,11 @@ void Escaped(std::string &out, std::string_view text)
 {
     for (size_t i = 0; i < text.size(); i++) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : c >= 0xc2 && c < 0xe0 ? 2 : c >= 0xe0 && c < 0xf0 ? 3 : c >= 0xf0 && c < 0xf5 ? 4 : 0;
+        size_t length = c < 0x80                ? 1
+                        : c >= 0xc2 && c < 0xe0 ? 2
+                        : c >= 0xe0 && c < 0xf0 ? 3
+                        : c >= 0xf0 && c < 0xf5 ? 4
+                                                : 0;
         bool valid = length && i + length <= text.size();
         for (size_t k = 1; valid && k < length; k++)
             valid = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
@@ -439,7 +443,10 @@ struct Chart {
     std::string xUnit, familyUnit;
 
     Chart(const Request &r)
-        : request(r), command(*r.command), across(r.sweeps[0]), family(r.sweeps.size() > 1 ? &r.sweeps[1] : nullptr),
+        : request(r),
+          command(*r.command),
+          across(r.sweeps[0]),
+          family(r.sweeps.size() > 1 ? &r.sweeps[1] : nullptr),
           curves(family ? static_cast<long>(family->points.Count()) : 1),
           panels(static_cast<size_t>(r.command->count))
     {
@@ -510,10 +517,11 @@ struct Chart {
                 panel.used = true;
                 bool number = TextValue(text, y, feet);
                 if (!number || (logY && y <= 0)) {
-                    NoteAt(notes,
-                           std::string(command.quantities[q].name) +
-                               (number ? " is not positive, for its log axis" : " is " + text + ", not a number to draw"),
-                           i);
+                    NoteAt(
+                        notes,
+                        std::string(command.quantities[q].name) +
+                            (number ? " is not positive, for its log axis" : " is " + text + ", not a number to draw"),
+                        i);
                     track.Gap(column);
                     continue;
                 }
@@ -529,9 +537,8 @@ struct Chart {
         for (Panel &panel : panels) {
             for (Track &track : panel.curves)
                 track.Flush();
-            panel.axis =
-                panel.range.low <= panel.range.high ? AxisOf(request.yScale, panel.range.low, panel.range.high)
-                                                    : AxisOf(request.yScale, 1, logY ? 10 : 1);
+            panel.axis = panel.range.low <= panel.range.high ? AxisOf(request.yScale, panel.range.low, panel.range.high)
+                                                             : AxisOf(request.yScale, 1, logY ? 10 : 1);
         }
         return status;
     }
@@ -590,8 +597,9 @@ void Chart::Write(const std::string &typed)
             else if (family)
                 line += PointName(from) + " to " + PointName(to);
             else
-                line += std::string(across.quantity->name) + " " + std::string(across.points[static_cast<size_t>(from)]) +
-                        " to " + PointName(to).substr(strlen(across.quantity->name) + 1);
+                line += std::string(across.quantity->name) + " " +
+                        std::string(across.points[static_cast<size_t>(from)]) + " to " +
+                        PointName(to).substr(strlen(across.quantity->name) + 1);
         }
         if (note.count > note.listed)
             line += " and " + Whole(note.count - note.listed) + " more";
@@ -622,12 +630,16 @@ void Chart::Write(const std::string &typed)
     int top = 16 + static_cast<int>(titleLines.size()) * TitleLine + legendRows * TitleLine;
     int panelCount = shown.empty() ? 1 : static_cast<int>(shown.size());
     int plotBottom = top + panelCount * (PanelGap + PanelHeight);
-    int height = plotBottom + AxisBelow + (noteLines.empty() ? 0 : 8 + static_cast<int>(noteLines.size()) * NoteLine) + 12;
+    int height =
+        plotBottom + AxisBelow + (noteLines.empty() ? 0 : 8 + static_cast<int>(noteLines.size()) * NoteLine) + 12;
 
     // What the chart shows, in words.
     std::string names;
     for (size_t p = 0; p < shown.size(); p++)
-        names += (p == 0 ? "" : p + 1 == shown.size() ? " and " : ", ") + std::string(command.quantities[shown[p]].name);
+        names += (p == 0                  ? ""
+                  : p + 1 == shown.size() ? " and "
+                                          : ", ") +
+                 std::string(command.quantities[shown[p]].name);
     std::string title = (shown.empty() ? std::string("Nothing") : names) + " against " + across.quantity->name +
                         (family ? std::string(", one curve for each ") + family->quantity->name : "") + ", from " +
                         Program + " " + command.name;
@@ -711,8 +723,8 @@ void Chart::Write(const std::string &typed)
         for (const Tick &tick : x.ticks)
             (tick.text.empty() ? minor : major) += "M" + Px(xAt(tick.value)) + " " + Px(plotTop) + "V" + Px(plotBase);
         for (const Tick &tick : y.ticks)
-            (tick.text.empty() ? minor : major) += "M" + Whole(PlotLeft) + " " + Px(yAt(tick.value)) + "H" +
-                                                   Whole(PlotRight);
+            (tick.text.empty() ? minor : major) +=
+                "M" + Whole(PlotLeft) + " " + Px(yAt(tick.value)) + "H" + Whole(PlotRight);
         if (!minor.empty())
             out += "<path d=\"" + minor + "\" stroke=\"#eeeeee\"/>\n";
         out += "<path d=\"" + major + "\" stroke=\"#dddddd\"/>\n";
