@@ -148,11 +148,14 @@ bool TakeHelp(const std::vector<std::string_view> &words, size_t i, const Option
     return true;
 }
 
-bool TakeFormat(std::string_view value, Format &format, std::string &error)
+// A chart is of one sweep: batch writes the other formats.
+bool TakeFormat(std::string_view value, Format &format, bool batch, std::string &error)
 {
-    if (ReadFormat(value, format))
+    if (ReadFormat(value, format) && !(batch && format == Format::Svg))
         return true;
-    error = "unknown format " + Quoted(value) + "; use text, csv, json or svg";
+    error = batch && value == "svg"
+                ? "--format svg draws one sweep, not a batch"
+                : "unknown format " + Quoted(value) + "; use text, csv" + (batch ? " or json" : ", json or svg");
     return false;
 }
 
@@ -230,12 +233,8 @@ bool ParseBatchOptions(const std::vector<std::string_view> &words, Format &forma
             help = TakeHelp(words, i, word, error);
             return help;
         }
-        if (!TakeValue(words, i, word, error) || !TakeFormat(word.value, format, error))
+        if (!TakeValue(words, i, word, error) || !TakeFormat(word.value, format, true, error))
             return false;
-        if (format == Format::Svg) {
-            error = "--format svg draws one sweep, not a batch";
-            return false;
-        }
     }
     return true;
 }
@@ -274,7 +273,7 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
         std::string_view value = word.value;
 
         if (programOption && programOption->which == OptionName::Format) {
-            if (!TakeFormat(value, request.format, error))
+            if (!TakeFormat(value, request.format, false, error))
                 return false;
             request.formatGiven = true;
         } else if (programOption && programOption->which == OptionName::Sweep) {

@@ -138,7 +138,7 @@ class Formats(unittest.TestCase):
     def test_unknown_format(self):
         result = run(RESONANCE + ["--format", "xml"])
         self.assertEqual(result.returncode, 2)
-        self.assertEqual(result.stderr, "tessaly-calc: unknown format 'xml'; use text, csv or json\n"
+        self.assertEqual(result.stderr, "tessaly-calc: unknown format 'xml'; use text, csv, json or svg\n"
                                         "Try 'tessaly-calc resonance --help'.\n")
 
 
