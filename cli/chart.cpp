@@ -10,7 +10,6 @@
 #include "number.h"
 
 #include <math.h>
-#include <string.h>
 
 namespace {
 
@@ -471,12 +470,29 @@ struct Chart {
         return std::string(sweep.quantity->name) + " " + std::string(point) + (unit.empty() ? "" : " " + unit);
     }
 
+    std::string_view Across(long index) const { return across.points[static_cast<size_t>(index / curves)]; }
+    std::string_view Family(long index) const { return family->points[static_cast<size_t>(index % curves)]; }
+
     std::string PointName(long index) const
     {
-        std::string name = Named(across, across.points[static_cast<size_t>(index / curves)], xUnit);
+        std::string name = Named(across, Across(index), xUnit);
         if (family)
-            name += ", " + Named(*family, family->points[static_cast<size_t>(index % curves)], familyUnit);
+            name += ", " + Named(*family, Family(index), familyUnit);
         return name;
+    }
+
+    // "turns 1 to 5 cm"; in a grid "turns 3, al 20 to 80" within one point
+    // across, and otherwise both ends in full.
+    std::string RunName(long from, long to) const
+    {
+        if (from == to)
+            return PointName(from);
+        if (!family)
+            return Named(across, std::string(Across(from)) + " to " + std::string(Across(to)), xUnit);
+        if (from / curves == to / curves)
+            return Named(across, Across(from), xUnit) + ", " +
+                   Named(*family, std::string(Family(from)) + " to " + std::string(Family(to)), familyUnit);
+        return PointName(from) + " to " + PointName(to);
     }
 
     int Compute()
@@ -588,18 +604,8 @@ void Chart::Write(const std::string &typed)
     for (const Note &note : notes) {
         std::string line = note.text + ": ";
         for (size_t r = 0; r < note.runs.size(); r++) {
-            line += r ? ", " : "";
-            long from = note.runs[r].first, to = note.runs[r].second;
-            // Within one sweep a run reads "turns 1 to 5"; in a grid each end
-            // names both of its values.
-            if (from == to)
-                line += PointName(from);
-            else if (family)
-                line += PointName(from) + " to " + PointName(to);
-            else
-                line += std::string(across.quantity->name) + " " +
-                        std::string(across.points[static_cast<size_t>(from)]) + " to " +
-                        PointName(to).substr(strlen(across.quantity->name) + 1);
+            line += r ? "; " : "";
+            line += RunName(note.runs[r].first, note.runs[r].second);
         }
         if (note.count > note.listed)
             line += " and " + Whole(note.count - note.listed) + " more";

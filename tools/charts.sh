@@ -10,5 +10,6 @@ build=${TESSALY_BUILD:-build/native}
 PATH=$PWD/$build:$PATH
 grep -E '^    \$ tessaly-calc .* > docs/[a-z0-9-]+\.svg$' README.md | sed 's/^    \$ //' | while read -r command; do
     echo "$command"
-    bash -c "$command"
+    # 1: a point gave a message, which the chart lists
+    bash -c "$command" </dev/null || [ $? -eq 1 ]
 done
