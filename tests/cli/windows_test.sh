@@ -2,7 +2,9 @@
 # tessaly-calc.exe as built for Windows: marked for ASLR, DEP and no SEH
 # handler, stripped, and as quick writing to the NUL device (a character
 # device, which the C runtime takes for a terminal) as to a pipe, with the
-# line ends of Windows text. Runs it under Wine in the project's prefix.
+# line ends of Windows text; and drawing the README's charts byte for byte
+# as the native build drew them (which the README's test keeps current).
+# Runs it under Wine in the project's prefix.
 # Usage: windows_test.sh OBJDUMP TESSALY-CALC.EXE
 set -euo pipefail
 objdump=$1
@@ -42,4 +44,16 @@ echo "100000 points: $pipe ms to a pipe, $device ms to the NUL device"
 
 shown=$(printf 'toroid --inductance 110 --al 1.1\r\n' | wine "$exe" batch --format csv | od -An -c | tr -d '\n' | tr -s ' ')
 [[ $shown == *'e \r \n 1 , 9 9 9 . 9 9 9 9 8 9 , 1 1 0 , 1 . 1 , \r \n' ]] || fail "CSV records do not end in CR LF: $shown"
+
+readme=$(dirname "$0")/../../README.md
+charts=0
+while read -r line; do
+    read -ra words <<<"${line#*\$ tessaly-calc }"
+    chart=${words[-1]}
+    words=("${words[@]:0:${#words[@]}-2}")  # without "> docs/NAME.svg"
+    charts=$((charts + 1))
+    cmp -s <(wine "$exe" "${words[@]}" </dev/null) "$(dirname "$readme")/$chart" ||
+        fail "draws $chart otherwise than the native build"
+done < <(grep -E '^    \$ tessaly-calc .* > docs/[a-z0-9-]+\.svg$' "$readme")
+((charts > 0)) || fail "found no chart in $readme"
 exit $status
