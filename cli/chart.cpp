@@ -24,6 +24,7 @@ const int PanelGap    = 40;   // above each panel, for its heading
 const int AxisBelow   = 46;   // the x axis's labels and name
 const int NoteLine    = 16;
 const size_t TitleWidth = 104;  // characters a line of the title holds
+const size_t TitleLines = 3;
 const size_t NoteWidth  = 110;
 const size_t ListedRuns = 8;    // runs of points a message lists
 const long CurveLimit   = 12;
@@ -599,7 +600,12 @@ void Chart::Write(const std::string &typed)
     for (int q : shown)
         shownUnits.push_back(panels[static_cast<size_t>(q)].feet ? std::string("feet") : units[static_cast<size_t>(q)]);
 
+    // A long list of points is cut short in the title, not in the chart.
     std::vector<std::string> titleLines = Wrapped(typed, TitleWidth);
+    if (titleLines.size() > TitleLines) {
+        titleLines.resize(TitleLines);
+        titleLines.back() += "\xe2\x80\xa6";  // an ellipsis
+    }
     std::vector<std::string> noteLines;
     for (const Note &note : notes) {
         std::string line = note.text + ": ";

@@ -29,6 +29,8 @@ CASES = [
     ["toroid", "--compute", "inductance", "--sweep", "turns=0:50:1", "--sweep", "al=20,49,80"],
     GAPS,
     GAPS + ["--y-scale", "log"],
+    # messages inside a run, and a point alone between two
+    ["resonance", "--inductance", "10", "--sweep", "capacitance=10,20,0,40,50,0,70,0,90"],
     ["resonance", "--compute", "capacitance", "--inductance", "10", "--frequency-unit", "mHz",
      "--sweep", "frequency=3.5:4.0:0.1"],
     ["wavelength", "--frequency-unit", "kHz", "--length-unit", "feet/in", "--sweep", "frequency=1000:30000:500"],
@@ -257,12 +259,28 @@ class Large(unittest.TestCase):
     """More points than pixel columns: each column drawn from its first, last,
     lowest and highest, so the file stays small and the curve the same."""
 
+    @staticmethod
+    def zigzag():
+        """Points that go back and forth inside pixel columns where the curve
+        is steep, away from the columns' edges, and one far out that makes
+        the axis 0 to 100: a column's lowest and highest are not its first
+        and last."""
+        width = 100 / 640
+        points = [(column + offset) * width for column in range(7, 26) for offset in (0.1, 0.9, 0.3, 0.7, 0.5)]
+        return ",".join(f"{x:.5f}" for x in points) + ",100"
+
     def test_a_column_keeps_its_extremes(self):
-        arguments = ["resonance", "--inductance", "10", "--sweep", "capacitance=1:200000:1", "--x-scale", "linear"]
+        for sweep in ["capacitance=1:200000:1", "capacitance=" + self.zigzag()]:
+            with self.subTest(sweep=sweep[:40]):
+                self.column_keeps_its_extremes(["resonance", "--inductance", "10", "--sweep", sweep,
+                                                "--x-scale", "linear"])
+
+    def column_keeps_its_extremes(self, arguments):
         result = run(arguments + ["--format", "svg"])
         self.assertLess(len(result.stdout), 100_000)
         root = ET.fromstring(result.stdout)
         panel = root.find(f"{NS}g[@class='panel']")
+        self.assertEqual(panel.get("data-x-from"), "0")
         to_x, to_y = Axis(panel, "x", "left", "right"), Axis(panel, "y", "bottom", "top")
         table = list(csv.reader(io.StringIO(run(arguments[:-2] + ["--format", "csv"]).stdout.decode())))[1:]
         rows = [(to_x(float(r[2])), to_y(float(r[0]))) for r in table]
