@@ -55,47 +55,83 @@ double Log10(double v)
     return LnRounded(v) / ln10;
 }
 
-// The decimal's value from its first 15 digits, which a double holds exactly.
-double DecimalValue(const Decimal &decimal)
+// The value of the whole text as a decimal in the syntax a field reads (a
+// sign, digits with an optional point, an optional exponent), from its first
+// 15 significant digits, which a double holds exactly; false for any other
+// text. Read in place: a long sweep reads two numbers a point.
+bool DecimalValue(std::string_view text, double &value)
 {
-    size_t digits = decimal.digits.size() < 15 ? decimal.digits.size() : 15;
+    size_t i = 0, n = text.size();
+    bool negative = i < n && text[i] == '-';
+    i += i < n && (text[i] == '-' || text[i] == '+');
     uint64_t mantissa = 0;
-    for (size_t i = 0; i < digits; i++)
-        mantissa = mantissa * 10 + static_cast<uint64_t>(decimal.digits[i] - '0');
-    int64_t exponent = decimal.exponent + static_cast<int64_t>(decimal.digits.size() - digits);
+    int kept = 0, digits = 0;
+    long exponent = 0;
+    bool point = false;
+    for (; i < n && ((text[i] >= '0' && text[i] <= '9') || (text[i] == '.' && !point)); i++) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        digits++;
+        if (kept < 15 && (kept || text[i] != '0')) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
+            kept++;
+            exponent -= point;
+        } else if (kept) {
+            exponent += !point;  // a digit past the fifteenth before the point
+        } else {
+            exponent -= point;  // a leading zero after the point
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        i++;
+        bool down = i < n && text[i] == '-';
+        i += i < n && (text[i] == '-' || text[i] == '+');
+        long power = 0;
+        size_t start = i;
+        for (; i < n && text[i] >= '0' && text[i] <= '9'; i++)
+            power = power < 100000 ? power * 10 + (text[i] - '0') : power;
+        if (i == start)
+            return false;
+        exponent += down ? -power : power;
+    }
+    if (i != n)
+        return false;
     exponent = exponent < -400 ? -400 : exponent > 400 ? 400 : exponent;
-    double value = Scaled(static_cast<double>(mantissa), static_cast<int>(exponent));
-    return decimal.negative ? -value : value;
+    value = mantissa ? Scaled(static_cast<double>(mantissa), static_cast<int>(exponent)) : 0;
+    value = negative ? -value : value;
+    return true;
 }
 
 double PointValue(std::string_view text)
 {
-    Decimal decimal;
-    return ReadDecimal(text, decimal) ? DecimalValue(decimal) : 0;
+    double value = 0;
+    DecimalValue(text, value);
+    return value;
 }
 
 // A field's text as a number: a decimal, or feet and inches (35' 1.71"),
 // drawn in feet.
 bool TextValue(std::string_view text, double &value, bool &feet)
 {
-    Decimal decimal;
     feet = false;
-    if (ReadDecimal(text, decimal)) {
-        value = DecimalValue(decimal);
+    if (DecimalValue(text, value))
         return true;
-    }
     size_t mark = text.find('\'');
-    if (mark == std::string_view::npos || !ReadDecimal(text.substr(0, mark), decimal))
+    if (mark == std::string_view::npos || !DecimalValue(text.substr(0, mark), value))
         return false;
-    value = DecimalValue(decimal);
     feet = true;
     std::string_view inches = text.substr(mark + 1);
+    double part;
     if (inches.empty())
         return true;
     if (inches.size() < 3 || inches[0] != ' ' || inches.back() != '"' ||
-        !ReadDecimal(inches.substr(1, inches.size() - 2), decimal))
+        !DecimalValue(inches.substr(1, inches.size() - 2), part))
         return false;
-    value += DecimalValue(decimal) / 12;
+    value += part / 12;
     return true;
 }
 
