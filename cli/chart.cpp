@@ -26,7 +26,8 @@ const int NoteLine    = 16;
 const size_t TitleWidth = 104;  // characters a line of the title holds
 const size_t TitleLines = 3;
 const size_t NoteWidth  = 110;
-const size_t ListedRuns = 8;    // runs of points a message lists
+const size_t ListedRuns = 8;
+const size_t MarkedPoints = 40;  // a curve of no more has each point marked    // runs of points a message lists
 const long CurveLimit   = 12;
 const char *const Colours[CurveLimit] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b",
                                          "#e377c2", "#7f7f7f", "#bcbd22", "#17becf", "#393b79", "#637939"};
@@ -155,7 +156,7 @@ std::string Whole(long number)
 // m * 10^e as a reader writes it: plain decimals near 1, an exponent beyond.
 std::string ScaledText(long m, int e)
 {
-    if (e < -6 || e > 6)
+    if (e <= -6 || e >= 6)
         return Whole(m) + "e" + Whole(e);
     return Fixed(Scaled(static_cast<double>(m), e), e < 0 ? -e : 0);
 }
@@ -789,19 +790,28 @@ void Chart::Write(const std::string &typed)
                 continue;
             out += "<path class=\"curve\" data-curve=\"" + Whole(c) + "\" fill=\"none\" stroke=\"" + Colours[c] +
                    "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\" d=\"";
+            // A few points are each marked, and a point alone between gaps
+            // always, so that it shows.
+            bool marked = track.samples.size() <= MarkedPoints;
+            std::string dots;
             for (size_t s = 0, k = 0; s < track.samples.size(); s++) {
                 bool starts = k < track.strokes.size() && track.strokes[k] == s;
                 k += starts;
+                std::string point = Px(xAt(track.samples[s].x)) + " " + Px(yAt(track.samples[s].y));
                 out += starts ? (s ? " M" : "M") : " L";
-                out += Px(xAt(track.samples[s].x)) + " " + Px(yAt(track.samples[s].y));
-                // A point alone between gaps is drawn as a dot.
+                out += point;
                 bool ends = s + 1 == track.samples.size() || (k < track.strokes.size() && track.strokes[k] == s + 1);
                 if (starts && ends)
-                    out += " L" + Px(xAt(track.samples[s].x)) + " " + Px(yAt(track.samples[s].y));
+                    out += " L" + point;
+                if (marked || (starts && ends))
+                    dots += "M" + point + "h0";
                 if (out.size() > (1 << 16))
                     EndOutput();
             }
             out += "\"/>\n";
+            if (!dots.empty())
+                out += "<path class=\"dots\" fill=\"none\" stroke=\"" + std::string(Colours[c]) +
+                       "\" stroke-width=\"5\" stroke-linecap=\"round\" d=\"" + dots + "\"/>\n";
         }
         out += "</g>\n";
         EndOutput();
