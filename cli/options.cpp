@@ -8,13 +8,13 @@
 // clang-format off
 //   which                name       letter  where                                   value, help
 extern const ProgramOption ProgramOptions[] = {
-    {OptionName::Format,  "format",  0,   AfterCommand | AfterBatch,                   {{"FORMAT", "text (the default), csv, json, or svg for a sweep's chart"}}},
+    {OptionName::Format,  "format",  0,   AfterCommand | AfterBatch,                   {{"FORMAT", "text (the default), csv, json, or svg (a chart)"}}},
     {OptionName::Sweep,   "sweep",   0,   AfterCommand,                                {{"QUANTITY=FROM:TO:STEP", "a point every STEP from FROM to TO"},
                                                                                         {"QUANTITY=FROM:TO", "with --steps N: N equal steps"},
                                                                                         {"QUANTITY=A,B,C", "the points listed"}}},
     {OptionName::Steps,   "steps",   0,   AfterCommand,                                {{"N", "the steps of a sweep FROM:TO"}}},
-    {OptionName::XScale,  "x-scale", 0,   AfterCommand,                                {{"SCALE", "the chart's x axis: linear, log or auto (the default)"}}},
-    {OptionName::YScale,  "y-scale", 0,   AfterCommand,                                {{"SCALE", "the chart's y axes: linear, log or auto (the default)"}}},
+    {OptionName::XScale,  "x-scale", 0,   AfterCommand,                                {{"SCALE", "a chart's x axis: linear, log or auto (the default)"}}},
+    {OptionName::YScale,  "y-scale", 0,   AfterCommand,                                {{"SCALE", "its y axes: linear, log or auto (the default)"}}},
     {OptionName::Help,    "help",    'h', AfterProgram | AfterCommand | AfterBatch,    {{nullptr, "the help of the program, or of the command it follows; nothing may follow it"}}},
     {OptionName::Version, "version", 0,   AfterProgram,                                {{nullptr, "the program's name and version"}}},
 };
