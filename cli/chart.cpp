@@ -226,6 +226,14 @@ std::vector<std::string> Wrapped(const std::string &text, size_t width)
     return lines;
 }
 
+// Values a chart places, with room to spare for its arithmetic.
+const double Largest = 1e300, Smallest = 1e-300;
+
+bool Drawable(double v)
+{
+    return v == 0 || (fabs(v) >= Smallest && fabs(v) <= Largest);
+}
+
 struct Tick {
     double value;
     std::string text;  // empty for a tick without a label
@@ -499,8 +507,8 @@ struct Chart {
 
     int Column(double value) const
     {
-        int column = static_cast<int>(floor(x.Fraction(value) * Columns));
-        return column < 0 ? 0 : column >= Columns ? Columns - 1 : column;
+        double at = x.Fraction(value) * Columns;
+        return at >= 0 ? at < Columns ? static_cast<int>(at) : Columns - 1 : 0;
     }
 
     std::string Named(const Sweep &sweep, std::string_view point, const std::string &unit) const
@@ -569,12 +577,12 @@ struct Chart {
                 }
                 const std::string &text = outcome.Text(q);
                 panel.used = true;
-                bool number = TextValue(text, y, feet);
+                bool number = TextValue(text, y, feet) && Drawable(y);
                 if (!number || (logY && y <= 0)) {
                     NoteAt(
                         notes,
                         std::string(command.quantities[q].name) +
-                            (number ? " is not positive, for its log axis" : " is " + text + ", not a number to draw"),
+                            (number ? " is not positive, for its log axis" : " is " + text + ", which cannot be drawn"),
                         i);
                     track.Gap(column);
                     continue;
@@ -876,6 +884,12 @@ bool CheckChart(const Request &request, std::string &error)
                 std::to_string(request.sweeps[1].points.Count()) + " points";
         return false;
     }
+    for (size_t i = 0; i < request.sweeps[0].points.Count(); i++)
+        if (!Drawable(PointValue(request.sweeps[0].points[i]))) {
+            error = "cannot draw the point " + Printable(request.sweeps[0].points[i]) +
+                    ": a chart draws from 1e-300 to 1e300";
+            return false;
+        }
     if (request.xScale == Scale::Log && PointRange(request.sweeps[0]).low <= 0) {
         error = std::string("--x-scale log needs points above zero, and the sweep of ") +
                 request.sweeps[0].quantity->name + " has one at or below it";

@@ -73,12 +73,14 @@ const Paragraph Description[] = {
      "are all above zero and span two decades or more, and linear otherwise;\n"
      "--x-scale and --y-scale (linear, log or auto) choose. Ticks fall at 1, 2 and 5\n"
      "times a power of ten. A point that gave a message, a value that is no number\n"
-     "(inf, nan), and under --y-scale log a value at or below zero, is a gap in its\n"
-     "curve, and the chart lists why under it, with the points. Of the points in one\n"
-     "pixel column a curve draws the first, the last, the lowest and the highest, so\n"
-     "that a sweep of a million points makes a small file. Each panel's element\n"
-     "holds its axes' ends and scales (data-x-from, data-y-scale ...) for a program\n"
-     "that reads the points back. The same command writes the same bytes."},
+     "(inf, nan) or beyond 1e300, and under --y-scale log a value at or below zero,\n"
+     "is a gap in its curve, and the chart lists why under it, with the points. A\n"
+     "swept point beyond 1e300, or nearer zero than 1e-300, is refused. Of the\n"
+     "points in one pixel column a curve draws the first, the last, the lowest and\n"
+     "the highest, so that a sweep of a million points makes a small file. Each\n"
+     "panel's element holds its axes' ends and scales (data-x-from, data-y-scale\n"
+     "...) for a program that reads the points back. The same command writes the\n"
+     "same bytes."},
     {"BATCH",
      "tessaly-calc batch reads commands from standard input, one a line, each as it\n"
      "would be written after tessaly-calc, split into words as a shell splits them\n"

@@ -47,7 +47,8 @@ def run(arguments):
 
 
 def number(text):
-    """A field's text as a number: feet and inches in feet; None where it is none."""
+    """A field's text as a number: feet and inches in feet; None where it is
+    none, or beyond what a chart draws."""
     feet = re.fullmatch(r"(-?[0-9.]+)' (-?[0-9.]+)\"", text)
     if feet:
         return float(feet.group(1)) + float(feet.group(2)) / 12
@@ -55,7 +56,7 @@ def number(text):
         value = float(text.rstrip("'"))
     except ValueError:
         return None
-    return value if math.isfinite(value) else None
+    return value if value == 0 or 1e-300 <= abs(value) <= 1e300 else None
 
 
 def mantissa(value):
@@ -217,7 +218,7 @@ class Chart(unittest.TestCase):
         self.assertEqual(drawn.status, 1)
         lines = [t.text for t in drawn.root.find(f"{NS}g[@class='messages']")]
         self.assertIn("Capacitance value is missing: capacitance 0 pf (1 point)", lines)
-        self.assertIn("frequency is nan, not a number to draw: capacitance -5 to -1 pf (5 points)", lines)
+        self.assertIn("frequency is nan, which cannot be drawn: capacitance -5 to -1 pf (5 points)", lines)
         self.assertIn("6 points are gaps, listed under the chart with why", drawn.root.find(f"{NS}desc").text)
 
     def test_title_desc_and_legend(self):
@@ -320,6 +321,8 @@ class Refused(unittest.TestCase):
         (["toroid", "--compute", "inductance", "--sweep", "turns=1:5:1", "--sweep", "al=1:13:1", "--format", "svg"],
          "a chart draws at most 12 curves, and the second sweep has 13 points"),
         (["batch", "--format", "svg"], "--format svg draws one sweep, not a batch"),
+        (["resonance", "--inductance", "10", "--sweep", "capacitance=1,1e400", "--format", "svg"],
+         "cannot draw the point 1e400: a chart draws from 1e-300 to 1e300"),
     ]
 
     def test_usage_errors(self):
