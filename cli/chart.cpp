@@ -23,11 +23,11 @@ const int PanelHeight = 200;
 const int PanelGap    = 40;   // above each panel, for its heading
 const int AxisBelow   = 46;   // the x axis's labels and name
 const int NoteLine    = 16;
-const size_t TitleWidth = 104;  // characters a line of the title holds
+const size_t TitleWidth = 100;  // characters a line of the title holds
 const size_t TitleLines = 3;
 const size_t NoteWidth  = 110;
-const size_t ListedRuns = 8;
-const size_t MarkedPoints = 40;  // a curve of no more has each point marked    // runs of points a message lists
+const size_t ListedRuns = 8;     // runs of points a message lists
+const size_t MarkedPoints = 40;  // a curve of no more has each point marked
 const long CurveLimit   = 12;
 const char *const Colours[CurveLimit] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b",
                                          "#e377c2", "#7f7f7f", "#bcbd22", "#17becf", "#393b79", "#637939"};
@@ -217,8 +217,12 @@ std::vector<std::string> Wrapped(const std::string &text, size_t width)
     size_t start = 0;
     while (text.size() - start > width) {
         size_t cut = text.rfind(' ', start + width);
-        if (cut == std::string::npos || cut <= start)
+        if (cut == std::string::npos || cut <= start) {
+            // not inside a character's UTF-8 bytes
             cut = start + width;
+            while (cut > start + 1 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+                cut--;
+        }
         lines.push_back(text.substr(start, cut - start));
         start = cut < text.size() && text[cut] == ' ' ? cut + 1 : cut;
     }
