@@ -27,7 +27,8 @@ class LostOutput(unittest.TestCase):
     """Whatever was to be written and could not be is an error, never success."""
 
     COMMANDS = [RESONANCE, ["--help"], ["--version"], ["resonance", "--help"],
-                ["toroid", "--inductance", "110", "--al", "1.1"]]
+                ["toroid", "--inductance", "110", "--al", "1.1"],
+                ["toroid", "--inductance", "110", "--sweep", "al=1:5:1", "--format", "svg"]]
 
     def expect_lost(self, result):
         self.assertEqual(result.returncode, 3)
