@@ -704,9 +704,16 @@ void Chart::Write(const std::string &typed)
     std::string title = (shown.empty() ? std::string("Nothing") : names) + " against " + across.quantity->name +
                         (family ? std::string(", one curve for each ") + family->quantity->name : "") + ", from " +
                         Program + " " + command.name;
+    // A list's points in any order: its lowest and highest.
+    size_t lowest = 0, highest = 0;
+    for (size_t i = 1; i < across.points.Count(); i++) {
+        double v = PointValue(across.points[i]);
+        lowest = v < PointValue(across.points[lowest]) ? i : lowest;
+        highest = v > PointValue(across.points[highest]) ? i : highest;
+    }
     std::string desc = "A chart of " + Whole(PointCount(request)) + (PointCount(request) == 1 ? " point" : " points") +
-                       ": " + across.quantity->name + " from " + std::string(across.points[0]) + " to " +
-                       std::string(across.points[across.points.Count() - 1]) + (xUnit.empty() ? "" : " " + xUnit);
+                       ": " + across.quantity->name + " from " + std::string(across.points[lowest]) + " to " +
+                       std::string(across.points[highest]) + Unit(xUnit) + (x.log ? ", on a log scale" : "");
     if (family) {
         desc += "; " + std::string(family->quantity->name);
         for (long c = 0; c < curves; c++)

@@ -19,6 +19,7 @@ NS = "{http://www.w3.org/2000/svg}"
 
 COIL = ["air-inductor", "--diameter", "2", "--length", "3", "--sweep", "turns=1:100:1"]
 GAPS = ["resonance", "--inductance", "10", "--sweep", "capacitance=-5:20:1"]
+LIST = ["toroid", "--inductance", "10", "--sweep", "al=20,49,80,10", "--x-scale", "log"]
 
 # sweeps drawn and read back: one curve, a grid, messages, feet and inches,
 # forced scales, a list
@@ -35,7 +36,7 @@ CASES = [
      "--sweep", "frequency=3.5:4.0:0.1"],
     ["wavelength", "--frequency-unit", "kHz", "--length-unit", "feet/in", "--sweep", "frequency=1000:30000:500"],
     ["thermistor", "--r25", "10000", "--beta", "3950", "--sweep", "temperature=-40:125:5", "--x-scale", "linear"],
-    ["toroid", "--inductance", "10", "--sweep", "al=20,49,80,10", "--x-scale", "log"],
+    LIST,
     ["capacitive-reactance", "--capacitance-unit", "pf", "--sweep",
      "frequency=0.1:30:0.1", "--sweep", "capacitance=10,100,1000"],
 ]
@@ -237,6 +238,8 @@ class Chart(unittest.TestCase):
         curves = root.findall(f".//{NS}path[@class='curve']")
         self.assertEqual([p.get("stroke") for p in strokes_], [p.get("stroke") for p in curves])
         self.assertEqual(len(set(p.get("stroke") for p in curves)), 3)
+        self.assertEqual(self.drawn[CASES.index(LIST)].root.find(f"{NS}desc").text,
+                         "A chart of 4 points: al from 10 to 80, on a log scale. turns from 35.355339 to 100.000000.")
 
     def test_same_input_same_bytes(self):
         for arguments in [COIL, GAPS]:
