@@ -35,11 +35,15 @@ const char *const Colours[CurveLimit] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f
 
 const double Infinity = HUGE_VAL;
 
-// Powers of ten by repeated exact steps: the same double in every build.
+// Powers of ten: exact up to 10^22, beyond by repeated steps, the same
+// double in every build.
 double Pow10(int k)
 {
-    double power = 1;
-    for (int i = 0; i < (k < 0 ? -k : k) && power < Infinity; i++)
+    static const double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    int n = k < 0 ? -k : k;
+    double power = exact[n < 22 ? n : 22];
+    for (int i = 22; i < n && power < Infinity; i++)
         power *= 10;
     return k < 0 ? 1 / power : power;
 }
@@ -250,9 +254,11 @@ struct Axis {
     std::string fromText, toText;
     std::vector<Tick> ticks;
 
+    double logFrom = 0, logTo = 1;  // of a log axis's ends
+
     double Fraction(double v) const
     {
-        return log ? (Log10(v) - Log10(from)) / (Log10(to) - Log10(from)) : (v - from) / (to - from);
+        return log ? (Log10(v) - logFrom) / (logTo - logFrom) : (v - from) / (to - from);
     }
 };
 
@@ -329,6 +335,8 @@ Axis LogAxis(double low, double high)
     }
     axis.from = Pow10(a);
     axis.to = Pow10(b);
+    axis.logFrom = Log10(axis.from);
+    axis.logTo = Log10(axis.to);
     axis.fromText = "1e" + Whole(a);
     axis.toText = "1e" + Whole(b);
     return axis;
