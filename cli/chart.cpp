@@ -150,19 +150,34 @@ std::string Fixed(double value, int decimals)
     return text;
 }
 
-std::string Whole(long number)
+std::string Whole(int64_t number)
 {
-    char text[24];
-    FormatText(text, sizeof text, "%d", static_cast<int>(number));
-    return text;
+    char digits[24];
+    size_t length = 0;
+    uint64_t value = number < 0 ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
+    do
+        digits[sizeof digits - ++length] = static_cast<char>('0' + value % 10);
+    while (value /= 10);
+    if (number < 0)
+        digits[sizeof digits - ++length] = '-';
+    return std::string(digits + sizeof digits - length, length);
 }
 
 // m * 10^e as a reader writes it: plain decimals near 1, an exponent beyond.
-std::string ScaledText(long m, int e)
+// m * 10^e as a reader writes it: plain decimals, or on an axis that
+// reaches a million or a millionth, all in exponent form (1.5e6), from the
+// digits themselves.
+std::string ScaledText(int64_t m, int e, bool exponent)
 {
-    if (e <= -6 || e >= 6)
-        return Whole(m) + "e" + Whole(e);
-    return Fixed(Scaled(static_cast<double>(m), e), e < 0 ? -e : 0);
+    if (!m)
+        return "0";
+    for (; m % 10 == 0; m /= 10)
+        e++;
+    if (!exponent)
+        return Fixed(Scaled(static_cast<double>(m), e), e < 0 ? -e : 0);
+    std::string digits = Whole(m < 0 ? -m : m);
+    return (m < 0 ? "-" : "") + digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "e" +
+           Whole(e + static_cast<int64_t>(digits.size()) - 1);
 }
 
 // Text as XML holds it: markup escaped, and control bytes and what is not
@@ -234,8 +249,9 @@ std::vector<std::string> Wrapped(const std::string &text, size_t width)
     return lines;
 }
 
-// Values a chart places, with room to spare for its arithmetic.
-const double Largest = 1e300, Smallest = 1e-300;
+// Values a chart places, with room to spare for its arithmetic; 1e300 and
+// 1e-300 themselves are in, however their last bit was rounded.
+const double Largest = 1.000001e300, Smallest = 0.999999e-300;
 
 bool Drawable(double v)
 {
@@ -283,7 +299,8 @@ int DecadeAbove(double v)
 // Ticks at 1, 2 or 5 times a power of ten, about six of them.
 Axis LinearAxis(double low, double high)
 {
-    if (!(high > low)) {
+    // A range too narrow for a double's digits is drawn as one value.
+    if (!(high - low > fabs(low) * 1e-12)) {
         double pad = low == 0 ? 1 : fabs(low) / 10;
         low -= pad;
         high += pad;
@@ -297,7 +314,9 @@ Axis LinearAxis(double low, double high)
         e++;
     }
     double step = Scaled(m, e);
-    long first = static_cast<long>(floor(low / step)), last = static_cast<long>(ceil(high / step));
+    // Ticks at i * m * 10^e, i within some trillions of zero as the range
+    // is at least a trillionth of the values.
+    int64_t first = static_cast<int64_t>(floor(low / step)), last = static_cast<int64_t>(ceil(high / step));
     while (Scaled(static_cast<double>((first + 1) * m), e) <= low)
         first++;
     while (Scaled(static_cast<double>(first * m), e) > low)
@@ -307,8 +326,11 @@ Axis LinearAxis(double low, double high)
     while (Scaled(static_cast<double>(last * m), e) < high)
         last++;
     Axis axis;
-    for (long i = first; i <= last; i++)
-        axis.ticks.push_back({Scaled(static_cast<double>(i * m), e), ScaledText(i * m, e)});
+    double reach =
+        fmax(fabs(Scaled(static_cast<double>(first * m), e)), fabs(Scaled(static_cast<double>(last * m), e)));
+    bool exponent = e <= -6 || reach >= 1e6;
+    for (int64_t i = first; i <= last; i++)
+        axis.ticks.push_back({Scaled(static_cast<double>(i * m), e), ScaledText(i * m, e, exponent)});
     axis.from = axis.ticks.front().value;
     axis.to = axis.ticks.back().value;
     axis.fromText = axis.ticks.front().text;
@@ -324,14 +346,17 @@ Axis LogAxis(double low, double high)
     if (b == a)
         b++;
     int every = (b - a + 7) / 8;
+    bool exponent = a <= -6 || b >= 6;
     Axis axis;
     axis.log = true;
     for (int k = a; k <= b; k++) {
         bool labelled = (k - a) % every == 0 || k == b;
-        axis.ticks.push_back({Pow10(k), labelled ? ScaledText(1, k) : std::string()});
+        if (!labelled && every > 4)
+            continue;  // a grid line a decade would fill the plot
+        axis.ticks.push_back({Pow10(k), labelled ? ScaledText(1, k, exponent) : std::string()});
         if (k < b && b - a <= 3)
             for (int m : {2, 5})
-                axis.ticks.push_back({Scaled(m, k), ScaledText(m, k)});
+                axis.ticks.push_back({Scaled(m, k), ScaledText(m, k, exponent)});
     }
     axis.from = Pow10(a);
     axis.to = Pow10(b);

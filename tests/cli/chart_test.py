@@ -199,6 +199,21 @@ class Chart(unittest.TestCase):
                         else:
                             self.assertEqual({mantissa(tick) for tick in shown} - {1, 2, 5}, set(), shown)
 
+    def test_tick_labels_in_the_programs_number_texts(self):
+        # sweep of resonance's capacitance, x-scale, the x axis's labels
+        cases = [("1:2:0.01", "auto", "1 1.2 1.4 1.6 1.8 2"),
+                 ("-0.000001:0.000001:0.0000001", "linear", "-1e-6 -5e-7 0 5e-7 1e-6"),
+                 ("0:3000000:100000", "linear", "0 5e5 1e6 1.5e6 2e6 2.5e6 3e6"),
+                 ("1:100:1", "auto", "1 2 5 10 20 50 100"),
+                 ("0.000001:1000000", "auto", "1e-6 1e-4 1e-2 1e0 1e2 1e4 1e6")]
+        for sweep, scale, labels in cases:
+            with self.subTest(sweep=sweep):
+                steps = ["--steps", "10"] if sweep.count(":") == 1 else []
+                result = run(["resonance", "--inductance", "10", "--sweep", "capacitance=" + sweep, *steps,
+                              "--x-scale", scale, "--format", "svg"])
+                ticks = ET.fromstring(result.stdout).findall(f".//{NS}text[@class='x-tick']")
+                self.assertEqual(" ".join(t.text for t in ticks), labels)
+
     def test_log_axes_exactly_where_the_rule_says(self):
         def rule(forced, data):
             if forced in ("log", "linear"):
