@@ -3,7 +3,8 @@
 // program against another build of itself (batch lines, and the points of a
 // long sweep in each format); and against GNU units, the calculator a Linux
 // user has at hand, both one process per computation and many computations
-// on one standard input.
+// on one standard input; and a long sweep drawn as a chart against the
+// same sweep as a table, its rate and its size.
 //
 // Every figure is one line of tab-separated fields for tools/bench.sh:
 //   measure, the program's side, its rate, the other side, its rate
@@ -14,6 +15,8 @@
 // Usage: cli_bench [--quick] processes TESSALY-CALC
 //        cli_bench [--quick] compare TESSALY-CALC NAME OTHER-TESSALY-CALC OTHER-NAME
 //        cli_bench [--quick] units TESSALY-CALC UNITS
+//        cli_bench [--quick] chart TESSALY-CALC
+//        cli_bench [--quick] chart-size TESSALY-CALC
 // --quick makes every count a hundred times smaller: the rows, not the figures.
 #include <fcntl.h>
 #include <spawn.h>
@@ -119,8 +122,8 @@ long CountLines(const std::string &path)
 }
 
 // One command over an input: runs it once into a file and checks that it
-// wrote the lines expected, the first of them `first` when given, then
-// times one more run to /dev/null. Seconds.
+// wrote the lines expected (any number when lines is -1), the first of them
+// `first` when given, then times one more run to /dev/null. Seconds.
 double Time(const Words &command, const std::string &input, long lines, const std::string &output,
             const char *first = nullptr)
 {
@@ -128,7 +131,7 @@ double Time(const Words &command, const std::string &input, long lines, const st
     if (!Run(command, input.c_str(), output.c_str()))
         Fail(name + " failed");
     long written = CountLines(output);
-    if (written != lines)
+    if (lines >= 0 && written != lines)
         Fail(name + " wrote " + std::to_string(written) + " lines where " + std::to_string(lines) + " were expected");
     if (first) {
         char line[256] = "";
@@ -289,6 +292,37 @@ void Units(const std::string &program, const std::string &units)
         "GNU units --terse", b);
 }
 
+long FileSize(const std::string &path)
+{
+    FILE *file = fopen(path.c_str(), "rb");
+    if (!file || fseek(file, 0, SEEK_END) != 0)
+        Fail("cannot read " + path);
+    long size = ftell(file);
+    fclose(file);
+    return size;
+}
+
+// A sweep of a million points drawn as a chart and written as a table: the
+// points per second of each, or the kilobytes each writes.
+void Chart(const std::string &program, bool sizes)
+{
+    Scratch scratch;
+    const long points = 1000000 / scale;
+    Words command = {program,    "resonance", "--capacitance",
+                     "100",      "--sweep",   "inductance=1:" + std::to_string(points) + ":1",
+                     "--format", "csv"};
+    double csv = Time(command, "/dev/null", points + 1, scratch.output);
+    command.back() = "svg";
+    double svg = Time(command, "/dev/null", -1, scratch.other, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    std::string measure = Grouped(points) + " sweep points";
+    if (sizes)
+        printf("kilobytes written, %s\t--format svg\t%.3f\t--format csv\t%.3f\n", measure.c_str(),
+               FileSize(scratch.other) / 1000.0, FileSize(scratch.output) / 1000.0);
+    else
+        Row("points per second, " + measure + " drawn and tabled", "--format svg", points / svg, "--format csv",
+            points / csv);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -304,11 +338,14 @@ int main(int argc, char **argv)
         Compare(args[1], args[2], args[3], args[4]);
     else if (args.size() == 3 && args[0] == "units")
         Units(args[1], args[2]);
+    else if (args.size() == 2 && (args[0] == "chart" || args[0] == "chart-size"))
+        Chart(args[1], args[0] == "chart-size");
     else {
         fprintf(stderr,
                 "usage: cli_bench [--quick] processes TESSALY-CALC\n"
                 "       cli_bench [--quick] compare TESSALY-CALC NAME OTHER-TESSALY-CALC OTHER-NAME\n"
-                "       cli_bench [--quick] units TESSALY-CALC UNITS\n");
+                "       cli_bench [--quick] units TESSALY-CALC UNITS\n"
+                "       cli_bench [--quick] chart|chart-size TESSALY-CALC\n");
         return 2;
     }
     return 0;

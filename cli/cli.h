@@ -49,7 +49,7 @@ std::string Alternatives(const std::vector<std::string> &words);
 // The program's own options, apart from the quantities: where each may be
 // given, the value it takes and its help, for parsing, --help, the manual
 // page and the completion alike.
-enum class OptionName { Format, Sweep, Steps, Help, Version };
+enum class OptionName { Format, Sweep, Steps, XScale, YScale, Help, Version };
 enum OptionScope { AfterProgram = 1, AfterCommand = 2, AfterBatch = 4 };
 
 struct OptionForm {
@@ -76,7 +76,9 @@ void PrintBatchHelp();
 std::string ManualPage();
 std::string BashCompletion();
 
-enum class Format { Text, Csv, Json };
+enum class Format { Text, Csv, Json, Svg };
+// A chart's axis; Unset where no option chose, which draws as Auto.
+enum class Scale { Unset, Auto, Linear, Log };
 
 // A swept quantity, with the texts of its points worked out before any
 // computation: a list's items as written, a range's exact decimals.
@@ -111,6 +113,7 @@ struct Request {
     std::vector<UnitChoice> units;
     std::vector<Sweep> sweeps;  // outer first
     long steps = 0;             // --steps N, 0 when not given
+    Scale xScale = Scale::Unset, yScale = Scale::Unset;
     // Names what the request holds, for the page prepared from it: new for
     // each request made or cleared.
     uint64_t serial = NewSerial();
@@ -172,6 +175,8 @@ void Emit(std::string_view text);
 std::string &OutputBuffer();  // to append to, then EndOutput
 void EndOutput();
 void FlushOutput();
+// The output's bytes as made, with no CR LF on Windows: for a file format.
+void KeepLineEnds();
 bool OutputFailed();
 // Flushes and closes standard output; on a write error says so on standard
 // error and gives OutputLost, otherwise the status given.
@@ -194,8 +199,19 @@ struct TableState {
 void EmitOutcome(const Request &request, const Outcome &outcome, long line, TableState &state);
 // A batch line that is not a command: its error in the row of its result.
 void EmitLineError(Format format, long line, std::string_view message, TableState &state);
+// Text as every format shows it: controls (C0, C1, DEL, the bidirectional
+// ones) and bytes that are not UTF-8 as U+FFFD; in a CSV cell with its
+// quotes doubled.
+void AppendShown(std::string &out, std::string_view text, bool doubleQuotes);
 
 int RunRequest(const Request &request, long line, TableState &state);
+
+// A sweep as an SVG chart (chart.cpp): its options checked once the sweeps
+// are resolved, and the chart drawn, titled with the command as typed.
+bool ReadScale(std::string_view text, Scale &scale);
+bool CheckChart(const Request &request, std::string &error);
+std::string TypedCommand(int argc, char **argv);
+int DrawChart(const Request &request, const std::string &typed);
 int RunBatch(const std::vector<std::string_view> &words);
 // The whole program, as main calls it.
 int RunProgram(int argc, char **argv);

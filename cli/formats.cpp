@@ -55,36 +55,6 @@ bool IsControl(unsigned long code)
            (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
 }
 
-// The text with every control and every byte that is not UTF-8 as U+FFFD,
-// so that a terminal showing it obeys nothing in it; in a CSV cell with its
-// quotes doubled.
-void AppendShown(std::string &out, std::string_view text, bool doubleQuotes)
-{
-    for (size_t i = 0; i < text.size(); i++) {
-        // A run of printable ASCII at once.
-        size_t run = i;
-        while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x20 &&
-               static_cast<unsigned char>(text[run]) < 0x7f && text[run] != '"')
-            run++;
-        if (run > i) {
-            out.append(text.data() + i, run - i);
-            i = run - 1;
-            continue;
-        }
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : Utf8Length(text, i);
-        if (!length || IsControl(CodePoint(text, i, length))) {
-            out += Replacement;
-            i += length ? length - 1 : 0;
-        } else if (c == '"' && doubleQuotes) {
-            out += "\"\"";
-        } else {
-            out.append(text.data() + i, length);
-            i += length - 1;
-        }
-    }
-}
-
 // A spreadsheet takes a cell that begins with one of these for a formula.
 bool StartsFormula(std::string_view text)
 {
@@ -273,6 +243,34 @@ bool TextOutsideTable(const Request &request, long line)
 }
 
 }  // namespace
+
+// So that a terminal or a text view showing it obeys nothing in it.
+void AppendShown(std::string &out, std::string_view text, bool doubleQuotes)
+{
+    for (size_t i = 0; i < text.size(); i++) {
+        // A run of printable ASCII at once.
+        size_t run = i;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x20 &&
+               static_cast<unsigned char>(text[run]) < 0x7f && text[run] != '"')
+            run++;
+        if (run > i) {
+            out.append(text.data() + i, run - i);
+            i = run - 1;
+            continue;
+        }
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80 ? 1 : Utf8Length(text, i);
+        if (!length || IsControl(CodePoint(text, i, length))) {
+            out += Replacement;
+            i += length ? length - 1 : 0;
+        } else if (c == '"' && doubleQuotes) {
+            out += "\"\"";
+        } else {
+            out.append(text.data() + i, length);
+            i += length - 1;
+        }
+    }
+}
 
 void EmitOutcome(const Request &request, const Outcome &outcome, long line, TableState &state)
 {

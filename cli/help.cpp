@@ -74,6 +74,23 @@ const Paragraph Description[] = {
      "too), \"units\", \"outputs\" (the texts the page wrote) and, where there is\n"
      "one, \"message\". Controls are escaped (\\u009b, \\u202e), and bytes that\n"
      "are not UTF-8 written as U+FFFD."},
+    {"OUTPUT",
+     "--format svg: a sweep drawn as one SVG chart, self-contained (no script, no\n"
+     "font, no link), titled with the command as typed. The swept quantity runs\n"
+     "across; each quantity the page wrote has a panel of its own, the panels\n"
+     "stacked on the one x axis; a second sweep gives a curve for each of its\n"
+     "points, at most 12, named in a legend. An axis is logarithmic where its points\n"
+     "are all above zero and span two decades or more, and linear otherwise;\n"
+     "--x-scale and --y-scale (linear, log or auto) choose. Ticks fall at 1, 2 and 5\n"
+     "times a power of ten. A point that gave a message, a value that is no number\n"
+     "(inf, nan) or beyond 1e300, and under --y-scale log a value at or below zero,\n"
+     "is a gap in its curve, and the chart lists why under it, with the points. A\n"
+     "swept point beyond 1e300, or nearer zero than 1e-300, is refused. Of the\n"
+     "points in one pixel column a curve draws the first, the last, the lowest and\n"
+     "the highest, so that a sweep of a million points makes a small file. Each\n"
+     "panel's element holds its axes' ends and scales (data-x-from, data-y-scale\n"
+     "...) for a program that reads the points back. The same command writes the\n"
+     "same bytes."},
     {"BATCH",
      "tessaly-calc batch reads commands from standard input, one a line, each as it\n"
      "would be written after tessaly-calc, split into words as a shell splits them\n"
@@ -294,6 +311,7 @@ const char *const Examples[] = {
     "tessaly-calc resonance --inductance 10 --sweep capacitance=100:200:25 --format csv",
     "tessaly-calc toroid --compute inductance --sweep turns=10:30:10 --sweep al=20,49",
     "printf 'toroid --inductance 110 --al 1.1\\n' | tessaly-calc batch --format json",
+    "tessaly-calc air-inductor --diameter 2 --length 3 --sweep turns=1:100:1 --format svg > coil.svg",
 };
 
 }  // namespace
@@ -382,7 +400,9 @@ std::string BashCompletion()
            "    *) return ;;\n"
            "    esac\n"
            "    case ${COMP_WORDS[1]}:$prev in\n"
-           "        *:--format) words='text csv json' ;;\n"
+           "        batch:--format) words='text csv json' ;;\n"
+           "        *:--format) words='text csv json svg' ;;\n"
+           "        *:--x-scale | *:--y-scale) words='linear log auto' ;;\n"
            "        *:--compute) words=$computable ;;\n"
            "        *:--sweep)\n"
            "            compopt -o nospace 2>/dev/null\n"

@@ -9,11 +9,13 @@
 // clang-format off
 //   which                name       letter  where                                   value, help
 extern const ProgramOption ProgramOptions[] = {
-    {OptionName::Format,  "format",  0,   AfterCommand | AfterBatch,                   {{"FORMAT", "text (the default), csv or json"}}},
+    {OptionName::Format,  "format",  0,   AfterCommand | AfterBatch,                   {{"FORMAT", "text (the default), csv, json, or svg (a chart)"}}},
     {OptionName::Sweep,   "sweep",   0,   AfterCommand,                                {{"QUANTITY=FROM:TO:STEP", "a point every STEP from FROM to TO"},
                                                                                         {"QUANTITY=FROM:TO", "with --steps N: N equal steps"},
                                                                                         {"QUANTITY=A,B,C", "the points listed"}}},
     {OptionName::Steps,   "steps",   0,   AfterCommand,                                {{"N", "the steps of a sweep FROM:TO"}}},
+    {OptionName::XScale,  "x-scale", 0,   AfterCommand,                                {{"SCALE", "a chart's x axis: linear, log or auto (the default)"}}},
+    {OptionName::YScale,  "y-scale", 0,   AfterCommand,                                {{"SCALE", "its y axes: linear, log or auto (the default)"}}},
     {OptionName::Help,    "help",    'h', AfterProgram | AfterCommand | AfterBatch,    {{nullptr, "the help of the program, or of the command it follows; nothing may follow it"}}},
     {OptionName::Version, "version", 0,   AfterProgram,                                {{nullptr, "the program's name and version"}}},
 };
@@ -147,11 +149,14 @@ bool TakeHelp(const std::vector<std::string_view> &words, size_t i, const Option
     return true;
 }
 
-bool TakeFormat(std::string_view value, Format &format, std::string &error)
+// A chart is of one sweep: batch writes the other formats.
+bool TakeFormat(std::string_view value, Format &format, bool batch, std::string &error)
 {
-    if (ReadFormat(value, format))
+    if (ReadFormat(value, format) && !(batch && format == Format::Svg))
         return true;
-    error = "unknown format " + Quoted(value) + "; use text, csv or json";
+    error = batch && value == "svg"
+                ? "--format svg draws one sweep, not a batch"
+                : "unknown format " + Quoted(value) + "; use text, csv" + (batch ? " or json" : ", json or svg");
     return false;
 }
 
@@ -168,6 +173,7 @@ void Request::Clear()
     units.clear();
     sweeps.clear();
     steps = 0;
+    xScale = yScale = Scale::Unset;
     serial = NewSerial();
 }
 
@@ -182,7 +188,7 @@ bool ReadFormat(std::string_view text, Format &format)
     static const struct {
         const char *name;
         Format format;
-    } formats[] = {{"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}};
+    } formats[] = {{"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}, {"svg", Format::Svg}};
     for (const auto &entry : formats)
         if (text == entry.name) {
             format = entry.format;
@@ -228,7 +234,7 @@ bool ParseBatchOptions(const std::vector<std::string_view> &words, Format &forma
             help = TakeHelp(words, i, word, error);
             return help;
         }
-        if (!TakeValue(words, i, word, error) || !TakeFormat(word.value, format, error))
+        if (!TakeValue(words, i, word, error) || !TakeFormat(word.value, format, true, error))
             return false;
     }
     return true;
@@ -268,7 +274,7 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
         std::string_view value = word.value;
 
         if (programOption && programOption->which == OptionName::Format) {
-            if (!TakeFormat(value, request.format, error))
+            if (!TakeFormat(value, request.format, false, error))
                 return false;
             request.formatGiven = true;
         } else if (programOption && programOption->which == OptionName::Sweep) {
@@ -279,6 +285,12 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             if (!ReadSteps(value, request.steps)) {
                 error = "option --steps takes a whole number of steps from 1 to " + std::to_string(StepsLimit) +
                         ", not " + Quoted(value);
+                return false;
+            }
+        } else if (programOption &&
+                   (programOption->which == OptionName::XScale || programOption->which == OptionName::YScale)) {
+            if (!ReadScale(value, programOption->which == OptionName::XScale ? request.xScale : request.yScale)) {
+                error = "unknown scale " + Quoted(value) + " for " + option() + "; use linear, log or auto";
                 return false;
             }
         } else if (field) {
@@ -316,5 +328,5 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             request.computeRadio = radio;
         }
     }
-    return ResolveSweeps(request, error);
+    return ResolveSweeps(request, error) && CheckChart(request, error);
 }

@@ -29,6 +29,7 @@ struct Output {
     bool failed = false;
     bool wrote = false;
     bool closed = false;
+    bool keepLineEnds = false;
     int failure = 0;  // errno of the first failed write
 };
 
@@ -81,13 +82,17 @@ void FlushOutput()
     if (!buffer.empty() && !output.failed) {
         output.wrote = true;
 #ifdef _WIN32
-        output.lines.clear();
-        for (char c : buffer) {
-            if (c == '\n')
-                output.lines += '\r';
-            output.lines += c;
+        if (output.keepLineEnds) {
+            Write(buffer);
+        } else {
+            output.lines.clear();
+            for (char c : buffer) {
+                if (c == '\n')
+                    output.lines += '\r';
+                output.lines += c;
+            }
+            Write(output.lines);
         }
-        Write(output.lines);
 #else
         Write(buffer);
 #endif
@@ -109,6 +114,11 @@ void Emit(std::string_view text)
 {
     OutputBuffer().append(text.data(), text.size());
     EndOutput();
+}
+
+void KeepLineEnds()
+{
+    output.keepLineEnds = true;
 }
 
 bool OutputFailed()

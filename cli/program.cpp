@@ -72,6 +72,8 @@ int RunProgram(int argc, char **argv)
         PrintCommandHelp(*command);
         return FinishOutput(Computed);
     }
+    if (request.format == Format::Svg)
+        return FinishOutput(DrawChart(request, TypedCommand(argc, argv)));
     TableState state;
     return FinishOutput(RunRequest(request, 0, state));
 }

@@ -156,6 +156,12 @@ rows /s 0 "${pinned[@]}" "$build/native/cli_bench" units "$build/native/tessaly-
 rows /s 0 "${pinned[@]}" "$build/native/cli_bench" compare "$build/native/tessaly-calc" "tessaly-calc now" \
     "$build/base/native/tessaly-calc" "tessaly-calc at $base_commit"
 
+echo
+echo "## tessaly-calc's charts: a sweep drawn against the same sweep as a table"
+header "A chart" "A table"
+rows /s 0 "${pinned[@]}" "$build/native/cli_bench" chart "$build/native/tessaly-calc"
+rows kB 1 "${pinned[@]}" "$build/native/cli_bench" chart-size "$build/native/tessaly-calc"
+
 unset DISPLAY
 ensure_display
 ensure_prefix

@@ -144,6 +144,11 @@ def main():
         failures += check(*gather(rows_awk, "/s", commands), "/s", cli_rows(units),
                           ["output against that: batch the same bytes; --format text the same bytes; "
                            "--format csv the same bytes; --format json the same bytes"])
+        measure = "10,000 sweep points"
+        failures += check(*gather(rows_awk, "/s", [[cli_bench, "--quick", "chart", calc]]), "/s",
+                          [("points per second, %s drawn and tabled" % measure, "--format svg", "--format csv")])
+        failures += check(*gather(rows_awk, "kB", [[cli_bench, "--quick", "chart-size", calc]]), "kB",
+                          [("kilobytes written, " + measure, "--format svg", "--format csv")])
     elif host == "win32":
         wine_run, number_bench, startup_bench, tab_switch_bench = sys.argv[3:7]
         build = "32-bit, Wine"

@@ -32,7 +32,8 @@ class LostOutput(unittest.TestCase):
     """Whatever was to be written and could not be is an error, never success."""
 
     COMMANDS = [RESONANCE, ["--help"], ["--version"], ["resonance", "--help"],
-                ["toroid", "--inductance", "110", "--al", "1.1"]]
+                ["toroid", "--inductance", "110", "--al", "1.1"],
+                ["toroid", "--inductance", "110", "--sweep", "al=1:5:1", "--format", "svg"]]
 
     def expect_lost(self, result):
         self.assertEqual(result.returncode, 3)
@@ -143,7 +144,7 @@ class Formats(unittest.TestCase):
     def test_unknown_format(self):
         result = run(RESONANCE + ["--format", "xml"])
         self.assertEqual(result.returncode, 2)
-        self.assertEqual(result.stderr, "tessaly-calc: unknown format 'xml'; use text, csv or json\n"
+        self.assertEqual(result.stderr, "tessaly-calc: unknown format 'xml'; use text, csv, json or svg\n"
                                         "Try 'tessaly-calc resonance --help'.\n")
 
 

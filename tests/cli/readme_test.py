@@ -1,9 +1,12 @@
 """The README's tessaly-calc examples, run as written: each "$ " line in the
 section's indented blocks, with the lines below it as what it prints. The
-set-up lines (cmake, export PATH) are what this test's build already did."""
+set-up lines (cmake, export PATH) are what this test's build already did.
+The examples run in a folder of their own, and a chart one writes into its
+docs/ must be the one the README shows (tools/charts.sh makes them again)."""
 import os
 import re
 import subprocess
+import tempfile
 import unittest
 
 CALC = os.environ["TESSALY_CALC"]
@@ -34,14 +37,24 @@ class Readme(unittest.TestCase):
                  if not command.startswith(("cmake ", "export "))]
         self.assertGreater(len(cases), 10)
         path = os.path.dirname(CALC) + os.pathsep + os.environ["PATH"]
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        os.mkdir(os.path.join(folder.name, "docs"))
         for command, shown in cases:
             with self.subTest(command=command):
                 result = subprocess.run(["bash", "-c", command], capture_output=True, timeout=60,
-                                        cwd=os.path.dirname(README), env=dict(os.environ, PATH=path))
+                                        cwd=folder.name, env=dict(os.environ, PATH=path))
                 out = result.stdout.decode().replace("\r\n", "\n").splitlines()
                 err = result.stderr.decode().splitlines()
                 self.assertEqual(out, [line for line in shown if not is_standard_error(line)])
                 self.assertEqual(err, [line for line in shown if is_standard_error(line)])
+        made = sorted(os.listdir(os.path.join(folder.name, "docs")))
+        self.assertTrue(made)
+        for name in made:
+            with self.subTest(chart=name):
+                with open(os.path.join(folder.name, "docs", name), "rb") as new, \
+                        open(os.path.join(os.path.dirname(README), "docs", name), "rb") as committed:
+                    self.assertTrue(new.read() == committed.read(), f"docs/{name} is not current: bash tools/charts.sh")
 
 
 if __name__ == "__main__":

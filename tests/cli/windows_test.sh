@@ -2,7 +2,9 @@
 # tessaly-calc.exe as built for Windows: marked for ASLR, DEP and no SEH
 # handler, stripped, and as quick writing to the NUL device (a character
 # device, which the C runtime takes for a terminal) as to a pipe, with the
-# line ends of Windows text. Runs it under Wine in the project's prefix.
+# line ends of Windows text; and drawing the README's charts byte for byte
+# as the native build drew them (which the README's test keeps current).
+# Runs it under Wine in the project's prefix.
 # Usage: windows_test.sh OBJDUMP TESSALY-CALC.EXE
 set -euo pipefail
 objdump=$1
@@ -54,4 +56,16 @@ shown=$(LC_ALL=C.UTF-8 wine "$exe" toroid --inductance 110 --al $'4\xe2\x80\x8b9
 [[ $shown == 'turns 149.829835' ]] || fail "a zero-width space in an argument is not taken out: $shown"
 shown=$(printf 'toroid --inductance 110 --al 1\xc2\x9b2\r\n' | wine "$exe" batch --format csv | od -An -c | tr -d '\n' | tr -s ' ')
 [[ $shown == *', 1 1 0 , 1 357 277 275 2 , \r \n' ]] || fail "a C1 control in a CSV cell is not U+FFFD: $shown"
+
+readme=$(dirname "$0")/../../README.md
+charts=0
+while read -r line; do
+    read -ra words <<<"${line#*\$ tessaly-calc }"
+    chart=${words[-1]}
+    words=("${words[@]:0:${#words[@]}-2}")  # without "> docs/NAME.svg"
+    charts=$((charts + 1))
+    cmp -s <(wine "$exe" "${words[@]}" </dev/null) "$(dirname "$readme")/$chart" ||
+        fail "draws $chart otherwise than the native build"
+done < <(grep -E '^    \$ tessaly-calc .* > docs/[a-z0-9-]+\.svg$' "$readme")
+((charts > 0)) || fail "found no chart in $readme"
 exit $status
