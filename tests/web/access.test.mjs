@@ -4,22 +4,14 @@
 // the calculators work. The file itself stays within 64 KiB.
 import assert from 'node:assert/strict';
 import { statSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { control, describedPages, launch, layout, message, openPage, pagePath, quantity, selectTab } from './harness.mjs';
-
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+import { axeViolations as violations, control, describedPages, launch, layout, message, openPage, pagePath, quantity,
+         selectTab } from './harness.mjs';
 
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 let browser;
 before(async () => { browser = await launch(); });
 after(() => browser?.close());
-
-async function violations(page) {
-    await page.addScriptTag({ path: axePath });
-    const result = await page.evaluate(() => window.axe.run(document));
-    return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
-}
 
 test('axe-core finds no violation on any page, nor with the message up', async () => {
     const page = await openPage(browser);

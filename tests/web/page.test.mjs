@@ -196,33 +196,43 @@ describe('the calculator pages', () => {
 });
 
 // The page's tab stops in template order, the checked radio button standing
-// for its group, from the field the page focuses at creation.
+// for its group.
 async function tabStops(page, template) {
     const checked = await page.locator('#page .radio').evaluateAll((labels) =>
         labels.filter((label) => label.querySelector('input').checked).map((label) => Number(label.dataset.controlId)));
-    const stops = layout.dialogs[template].controls
+    return layout.dialogs[template].controls
         .filter((c) => (c.kind === 'radio' ? checked.includes(c.id) : c.tabStop))
         .map((c) => c.id);
-    const first = await focusedId(page);
-    const at = stops.indexOf(first);
-    assert.ok(at >= 0, `${template}: the focus starts on ${first}`);
-    return [...stops.slice(at), ...stops.slice(0, at)];
 }
 
+const selectedTabFocused = (page) => page.evaluate(() =>
+    document.activeElement?.getAttribute('role') === 'tab' && document.activeElement.getAttribute('aria-selected'));
+
 describe('the keyboard', () => {
-    test('Tab and Shift+Tab go round each page in template order', async () => {
+    // As on any web page: the selected tab, the page's stops, then out to
+    // the browser and round to the selected tab again.
+    test('Tab and Shift+Tab go from the selected tab through each page in template order and out', async () => {
         const page = await openPage(browser);
         for (const tab of layout.tabs.filter((tab) => tab.page > 0)) {
             await selectTab(page, tab.label);
             const stops = await tabStops(page, tab.template);
-            for (let i = 1; i <= stops.length; i++) {
+            await page.getByRole('tab', { selected: true }).focus();
+            for (let i = 0; i < stops.length; i++) {
                 await page.keyboard.press('Tab');
-                assert.equal(await focusedId(page), stops[i % stops.length], `${tab.label}: Tab ${i}`);
+                assert.equal(await focusedId(page), stops[i], `${tab.label}: Tab ${i + 1}`);
             }
-            for (let i = stops.length - 1; i >= 0; i--) {
+            await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement === document.body), true,
+                         `${tab.label}: Tab past the last stop leaves the page`);
+            await page.keyboard.press('Tab');
+            assert.equal(await selectedTabFocused(page), 'true', `${tab.label}: and comes round to the selected tab`);
+            await control(page, stops[stops.length - 1]).focus();
+            for (let i = stops.length - 2; i >= 0; i--) {
                 await page.keyboard.press('Shift+Tab');
                 assert.equal(await focusedId(page), stops[i], `${tab.label}: Shift+Tab to stop ${i}`);
             }
+            await page.keyboard.press('Shift+Tab');
+            assert.equal(await selectedTabFocused(page), 'true', `${tab.label}: Shift+Tab to the selected tab`);
         }
     });
 
@@ -257,13 +267,14 @@ describe('the keyboard', () => {
         await selectTab(page, '&Resonance');
         await field(page, 'resonance', 'inductance').fill('10');
         await field(page, 'resonance', 'capacitance').fill('100');
-        const stops = layout.dialogs.RESONANCE.controls.filter((c) => c.tabStop).length + 1;  // and a radio button
-        for (let tabs = 0; tabs < stops; tabs++) {
+        const stops = await tabStops(page, 'RESONANCE');
+        for (let tabs = 0; tabs < stops.length; tabs++) {
             await field(page, 'resonance', 'frequency').fill('');
-            await field(page, 'resonance', 'capacitance').focus();
-            for (let i = 0; i < tabs; i++)
+            await page.getByRole('tab', { selected: true }).focus();
+            for (let i = 0; i <= tabs; i++)
                 await page.keyboard.press('Tab');
             const from = await focusedId(page);
+            assert.equal(from, stops[tabs]);
             await page.keyboard.press('Enter');
             assert.equal(await message(page), null, `from ${from}`);
             assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '5033.069824', `from ${from}`);

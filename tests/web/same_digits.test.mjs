@@ -3,7 +3,7 @@
 // same texts: every field, every unit and every message.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { describedPages, launch, openPage, runBatch, selectTab } from './harness.mjs';
+import { describedPages, expectedOf, launch, openPage, runBatch, selectTab } from './harness.mjs';
 
 const StatesPerPage = 1000;
 
@@ -42,19 +42,6 @@ function runOnPage({ quantities, states }) {
         }
         return shown;
     });
-}
-
-// What the page must show after the state, from batch's JSON: the fields it
-// wrote, the others as typed (every state types every field), and its
-// message; a state that ends silently (a unit without selection) neither
-// writes nor shows anything.
-function expectedOf(entry, state, result) {
-    const silent = (result.message || '').endsWith(' computed nothing');
-    const texts = {};
-    for (const { name, field } of entry.quantities) {
-        texts[name] = result.outputs[name] ?? state.fields[field] ?? '';
-    }
-    return { texts, units: result.units, message: silent ? null : result.message ?? null };
 }
 
 test('random states of every page show the texts of tessaly-calc batch', async (t) => {
