@@ -184,3 +184,21 @@ export function expectedOf(entry, state, result) {
     }
     return { texts, units: result.units, message: silent ? null : result.message ?? null };
 }
+
+// The README's worked examples: the quantities typed, the units chosen, the
+// result as the window writes it and the field the focus goes to.
+export const workedExamples = [
+    { command: 'resonance', fields: { inductance: '10', capacitance: '100' }, result: ['frequency', '5033.069824'],
+      focus: 'capacitance' },
+    { command: 'capacitive-reactance', fields: { frequency: '7', capacitance: '100' }, units: { capacitance: 'pf' },
+      result: ['reactance', '227.370911'], focus: 'capacitance' },
+    { command: 'inductive-reactance', fields: { frequency: '7', inductance: '10' }, units: { inductance: 'uh' },
+      result: ['reactance', '439.809998'], focus: 'inductance' },
+    { command: 'wavelength', fields: { frequency: '3.5' }, result: ['full-wave', '85.714287'], focus: 'frequency' },
+    { command: 'air-inductor', compute: 'inductance', fields: { turns: '100', diameter: '2', length: '1' },
+      units: { diameter: 'inches', length: 'inches' }, result: ['inductance', '526.315796'], focus: 'turns' },
+    { command: 'toroid', compute: 'inductance', fields: { turns: '1000', al: '1.1' },
+      result: ['inductance', '110.000000'], focus: 'al' },
+    { command: 'thermistor', fields: { r25: '10000', beta: '3950', temperature: '0' },
+      result: ['resistance', '33620.603721'], focus: 'beta' },
+];
