@@ -462,7 +462,8 @@ bool Inside(const Control &inner, const Control &outer)
 
 class PageWriter {
 public:
-    PageWriter(const Dialog &dialog, const std::string &icon, Boxes &boxes) : dialog_(dialog), icon_(icon), boxes_(boxes)
+    PageWriter(const Dialog &dialog, const std::string &icon, Boxes &boxes)
+        : dialog_(dialog), icon_(icon), boxes_(boxes)
     {
     }
 
@@ -538,8 +539,8 @@ private:
                    "\"><span class=\"text\">" + label.html + "</span></label>";
         case Kind::Edit:
             // The window's fields hold what its buffer reads.
-            return "<input class=\"edit " + place + "\" maxlength=\"" + std::to_string(FieldTextSize - 1) + "\"" +
-                   id + named + tabIndex + ">";
+            return "<input class=\"edit " + place + "\" maxlength=\"" + std::to_string(FieldTextSize - 1) + "\"" + id +
+                   named + tabIndex + ">";
         case Kind::DropDown: {
             // Named apart from its field: "Frequency unit" beside "Frequency".
             std::string list = Id("u", index);
@@ -687,8 +688,8 @@ const long PageMargin = 8, WindowFrame = 2, CaptionHeight = 19;
 std::string WithWindowSize(std::string style, long width, long height)
 {
     const std::string token = "(--window-fits)";
-    std::string condition = "(min-width: " + std::to_string(width) + "px) and (min-height: " +
-                            std::to_string(height) + "px)";
+    std::string condition =
+        "(min-width: " + std::to_string(width) + "px) and (min-height: " + std::to_string(height) + "px)";
     for (size_t at; (at = style.find(token)) != std::string::npos;)
         style.replace(at, token.size(), condition);
     return style;
@@ -711,8 +712,8 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
     Boxes boxes;
     std::string windowClass = boxes.Add("width:" + std::to_string(width) + "px");
     std::string clientClass = boxes.Add("height:" + std::to_string(height) + "px");
-    std::string tabControlClass = boxes.Add(
-        Box(PixelsX(tabControl.x), PixelsY(tabControl.y), tabWidth, PixelsY(tabControl.cy)));
+    std::string tabControlClass =
+        boxes.Add(Box(PixelsX(tabControl.x), PixelsY(tabControl.y), tabWidth, PixelsY(tabControl.cy)));
 
     std::string tabs;
     for (int number = PageCount - 1; number >= 0; number--) {
@@ -770,10 +771,10 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
            "<title>" +
            Escape(main.caption) + "</title>\n<link rel=\"icon\" href=\"" + icon + "\">\n<style>" + styleText +
            "</style>\n</head>\n<body>\n<main>\n<div class=\"window " + windowClass + "\">\n<h1 class=\"caption\">" +
-           Escape(main.caption) + "</h1>\n<div class=\"client " + clientClass +
-           "\">\n<div class=\"tabcontrol " + tabControlClass + "\" data-control-id=\"" +
-           std::to_string(tabControl.id) + "\">\n" + "<div role=\"tablist\" aria-label=\"" + Escape(main.caption) +
-           "\">" + tabs + "</div>\n" + "<div id=\"page\" role=\"tabpanel\" tabindex=\"-1\"></div>\n</div>\n</div>\n</div>\n" +
+           Escape(main.caption) + "</h1>\n<div class=\"client " + clientClass + "\">\n<div class=\"tabcontrol " +
+           tabControlClass + "\" data-control-id=\"" + std::to_string(tabControl.id) + "\">\n" +
+           "<div role=\"tablist\" aria-label=\"" + Escape(main.caption) + "\">" + tabs + "</div>\n" +
+           "<div id=\"page\" role=\"tabpanel\" tabindex=\"-1\"></div>\n</div>\n</div>\n</div>\n" +
            "<span id=\"unit-word\" hidden>unit</span>\n"
            "<dialog id=\"message\" role=\"alertdialog\" aria-modal=\"true\" aria-labelledby=\"message-title\" "
            "aria-describedby=\"message-text\">\n<h2 class=\"caption\" id=\"message-title\"></h2>\n"
