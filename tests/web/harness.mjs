@@ -61,9 +61,9 @@ function chromiumPath() {
 }
 
 // As root, Chromium runs only without its sandbox.
-export function launch() {
+export function launch(extra = []) {
     const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-    return chromium.launch({ executablePath: chromiumPath(), args });
+    return chromium.launch({ executablePath: chromiumPath(), args: [...args, ...extra] });
 }
 
 // Phones as the tests hold them, in CSS pixels.
@@ -170,6 +170,20 @@ export function runBatch(lines) {
     if (run.error || run.status > 1)
         throw new Error(`tessaly-calc batch: ${run.error || run.stderr}`);
     return run.stdout.toString().trim().split('\n').map((line) => JSON.parse(line));
+}
+
+// The calculator pages with count random states each, and batch's results
+// for each page's states.
+export function randomStates(count) {
+    const pages = describedPages(count);
+    const all = runBatch(pages.flatMap((entry) => entry.states.map((state) => state.line)));
+    const results = new Map();
+    let first = 0;
+    for (const entry of pages) {
+        results.set(entry, all.slice(first, first + entry.states.length));
+        first += entry.states.length;
+    }
+    return { pages, results };
 }
 
 // What the page must show after a state, from batch's JSON: the fields it
