@@ -1,2 +1,0 @@
-process.env.STATES = '40';
-const mod = await import('./touch_digits.test.mjs');
