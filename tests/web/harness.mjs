@@ -61,9 +61,9 @@ function chromiumPath() {
 }
 
 // As root, Chromium runs only without its sandbox.
-export function launch(extra = []) {
+export function launch() {
     const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-    return chromium.launch({ executablePath: chromiumPath(), args: [...args, ...extra] });
+    return chromium.launch({ executablePath: chromiumPath(), args });
 }
 
 // Phones as the tests hold them, in CSS pixels.

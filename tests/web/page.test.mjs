@@ -24,7 +24,7 @@ const pixelsY = (units) => Math.round((units * 13) / 8);
 
 const windowOrder = [...layout.tabs].reverse();
 
-describe('the main window', () => {
+describe('the main window', { concurrency: true }, () => {
     test('shows the tabs in the window order with the About page selected and its texts and icon', async () => {
         const page = await openPage(browser);
         const tabs = await page.getByRole('tab').evaluateAll((tabs) => tabs.map((tab) => ({
@@ -105,7 +105,7 @@ const focusElsewhere = {
     wavelength: { 'quarter-wave': 'frequency', 'half-wave': 'frequency', 'full-wave': 'frequency' },
 };
 
-describe('the calculator pages', () => {
+describe('the calculator pages', { concurrency: true }, () => {
     test('give the worked examples with the window digits', async () => {
         const page = await openPage(browser);
         for (const example of examples) {
@@ -130,8 +130,9 @@ describe('the calculator pages', () => {
     // box the focus in the field the message names. Every message of every
     // page is among them.
     test('show each of their messages, titled, with the focus after it on the field it names', async () => {
-        const page = await openPage(browser);
-        for (const described of Object.values(pages)) {
+        // each page on a browser page of its own, at once
+        await Promise.all(Object.values(pages).map(async (described) => {
+            const page = await openPage(browser);
             const targets = described.quantities.filter((q) => q.button);
             const cases = [];
             for (const target of targets.length ? targets : [null]) {
@@ -173,7 +174,7 @@ describe('the calculator pages', () => {
             }
             const messages = described.quantities.flatMap((q) => [q.missing, q.invalid]).filter((m) => m);
             assert.deepEqual(messages.filter((m) => !seen.has(m)), [], described.command);
-        }
+        }));
     });
 });
 
@@ -190,7 +191,7 @@ async function tabStops(page, template) {
 const selectedTabFocused = (page) => page.evaluate(() =>
     document.activeElement?.getAttribute('role') === 'tab' && document.activeElement.getAttribute('aria-selected'));
 
-describe('the keyboard', () => {
+describe('the keyboard', { concurrency: true }, () => {
     // As on any web page: the selected tab, the page's stops, then out to
     // the browser and round to the selected tab again.
     test('Tab and Shift+Tab go from the selected tab through each page in template order and out', async () => {
@@ -322,7 +323,7 @@ describe('the keyboard', () => {
     });
 });
 
-describe('a tab change', () => {
+describe('a tab change', { concurrency: true }, () => {
     test('gives a fresh page with its defaults; the selected tab clicked again keeps it', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
@@ -375,7 +376,7 @@ async function showMessage(page) {
 const selectedTab = (page) => page.getByRole('tab', { selected: true }).textContent();
 const focusInMessage = (page) => page.evaluate(() => document.activeElement?.closest('dialog')?.id === 'message');
 
-describe('the message', () => {
+describe('the message', { concurrency: true }, () => {
     // Every key the page answers, and the browser's Tab: none reaches the page behind.
     const keys = ['Control+PageDown', 'Control+PageUp', 'Tab', 'Shift+Tab', 'ArrowRight', 'ArrowLeft', 'Home', 'End',
                   'Alt+h', 'Alt+a', 'Alt+o', 'Tab', 'Control+PageDown', 'Tab', 'Alt+t'];
@@ -416,7 +417,7 @@ describe('the message', () => {
     }
 });
 
-describe('the tabs', () => {
+describe('the tabs', { concurrency: true }, () => {
     test('are the web tab pattern: the arrows, Home and End select and focus, one Tab stop at the selected tab', async () => {
         const page = await openPage(browser);
         const labels = windowOrder.map((tab) => plainLabel(tab.label));
@@ -538,7 +539,7 @@ async function drop(page, locator, text) {
     await session.detach();
 }
 
-describe('the fields', () => {
+describe('the fields', { concurrency: true }, () => {
     const long = `0.${'0'.repeat(9997)}1`;  // 10,000 characters
     const entries = [
         { how: 'typed', text: '1'.repeat(70), shown: '1'.repeat(63) },

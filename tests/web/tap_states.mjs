@@ -45,7 +45,15 @@ function preparePage({ quantities, messages }) {
 
     window.taps = 0;
     window.shown = [];
-    addEventListener('mouseup', () => window.taps++, true);
+    // A tap's mouse-up comes before its click: the wait ends after both.
+    addEventListener('mouseup', () => {
+        window.taps++;
+        const waiting = window.waiting;
+        if (waiting && window.taps >= waiting.count) {
+            window.waiting = null;
+            setTimeout(waiting.resolve, 0);
+        }
+    }, true);
     // After the page's own handler, which computes.
     document.addEventListener('click', (event) => {
         if (!event.target.closest('#page button.default'))
@@ -65,8 +73,10 @@ function preparePage({ quantities, messages }) {
 // Until the page has had every tap sent.
 function tapsArrived(count) {
     return new Promise((resolve) => {
-        const wait = () => (window.taps >= count ? resolve() : setTimeout(wait, 0));
-        wait();
+        if (window.taps >= count)
+            resolve();
+        else
+            window.waiting = { count, resolve };
     });
 }
 
@@ -124,10 +134,10 @@ async function tapStates(browser, entry, states, expected) {
 }
 
 // The states go in shares to phones of their own at once: a tap waits for
-// the browser's next frame. Frames as fast as they come.
+// the browser's next frame.
 const Shares = 4;
 const { entry, expected } = workerData;
-const browser = await launch(['--disable-frame-rate-limit', '--disable-gpu-vsync']);
+const browser = await launch();
 const size = Math.ceil(entry.states.length / Shares);
 const starts = Array.from({ length: Shares }, (_, share) => share * size);
 const shares = await Promise.all(starts.map((start) =>
