@@ -109,10 +109,12 @@ class UnitDropDown {
         return !this.list.hidden;
     }
 
+    // On a phone the list may open below the screen's edge: it comes into view.
     open() {
         this.list.hidden = false;
         this.input.setAttribute('aria-expanded', 'true');
         this.highlight(this.selected >= 0 ? this.selected : 0);
+        this.list.scrollIntoView({ block: 'nearest' });
     }
 
     close() {
@@ -277,9 +279,10 @@ message.addEventListener('cancel', (event) => {
 
 // While the message is up the focus stays on its OK and no key of the
 // page's reaches the page behind it: Tab keeps to the OK, Enter dismisses
-// the message; Escape is the dialog's own.
+// the message, but not the Enter held down that computed and showed it;
+// Escape is the dialog's own.
 function messageKey(event) {
-    if (event.key === 'Tab') {
+    if (event.key === 'Tab' || (event.key === 'Enter' && event.repeat)) {
         message.querySelector('button').focus();
     } else if (event.key === 'Enter' && !event.ctrlKey && !event.altKey) {
         dismissMessage();

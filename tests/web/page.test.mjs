@@ -394,6 +394,18 @@ describe('the message', { concurrency: true }, () => {
         assert.equal(await focusedId(page), named);
     });
 
+    test('Enter held down shows the message and leaves it up until Enter is pressed again', async () => {
+        const page = await openPage(browser);
+        await selectTab(page, '&Resonance');
+        await field(page, 'resonance', 'frequency').focus();
+        await page.keyboard.down('Enter');
+        await page.keyboard.down('Enter');  // the key's repeat
+        await page.keyboard.up('Enter');
+        assert.equal((await message(page))?.title, pages.resonance.title);
+        await page.keyboard.press('Enter');
+        assert.equal(await message(page), null);
+    });
+
     // Where the message's OK lies over the page's, or may: a double-click
     // shows the message and leaves it up; one more click closes it.
     const doubleClicks = [
