@@ -339,8 +339,7 @@ for (const tab of tabs)
 
 // The tab list as the web's tabs: the selected tab is its one Tab stop,
 // the arrows, Home and End select and focus the others.
-function tabKey(event, position) {
-    const { key } = event;
+function tabKey(key, position) {
     const next = key === 'Home' ? tabs[0]
         : key === 'End' ? tabs[tabs.length - 1]
         : tabs[(position + (key === 'ArrowRight' ? 1 : tabs.length - 1)) % tabs.length];
@@ -370,7 +369,7 @@ document.addEventListener('keydown', (event) => {
             return;
         target.click();
     } else if (event.target.getAttribute('role') === 'tab' && tabKeys.includes(key) && !ctrlKey && !altKey) {
-        tabKey(event, position);
+        tabKey(key, position);
     } else if (event.target.type === 'radio' && key.startsWith('Arrow')) {
         // The choice moves among the page's radio buttons alone, wrapping round.
         const radios = [...shown.element.querySelectorAll('input[type="radio"]')];

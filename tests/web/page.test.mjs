@@ -2,9 +2,10 @@
 // where its template puts it, the worked examples, the messages with the
 // focus after them, a typed unit, the keyboard and a fresh page at each tab.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { control, describedPages, focusedId, launch, layout, message, openPage, plainLabel, quantity, runBatch,
-         selectTab, workedExamples as examples } from './harness.mjs';
+import { control, describedPages, focusedId, launch, layout, message, openPage, pagePath, plainLabel, quantity,
+         runBatch, selectTab, workedExamples as examples } from './harness.mjs';
 
 let browser;
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
@@ -87,6 +88,22 @@ describe('the main window', { concurrency: true }, () => {
             });
         }
     });
+});
+
+// The window's layout where the whole window fits the viewport, with no
+// scrolling, and the touch layout a pixel narrower or lower.
+test('the window layout is kept exactly while the window fits the viewport, no longer', async () => {
+    const html = readFileSync(pagePath, 'utf8');
+    const [, width, height] = /@media \(min-width: (\d+)px\) and \(min-height: (\d+)px\)/.exec(html).map(Number);
+    for (const [w, h, windowLayout] of [[width, height, true], [width - 1, height, false], [width, height - 1, false]]) {
+        const page = await openPage(browser, { width: w, height: h });
+        const seen = await page.evaluate(() => ({
+            window: getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute',
+            scrolls: document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight,
+        }));
+        assert.deepEqual(seen, { window: windowLayout, scrolls: windowLayout ? false : seen.scrolls }, `${w} x ${h}`);
+        await page.context().close();
+    }
 });
 
 function near(got, want, what) {
