@@ -1,26 +1,20 @@
 // The page as one file for every device: axe-core finds no accessibility
 // violation on any page nor on the message, a 360-pixel screen needs no
-// horizontal scrolling, and from file:// with every other request blocked
-// the calculators work. The file itself stays within 64 KiB.
+// horizontal scrolling, from file:// with every other request blocked the
+// calculators work, and under the page's own Content-Security-Policy, which
+// allows its inline script and style by their hashes, nothing is refused.
+// The file itself stays within 64 KiB.
 import assert from 'node:assert/strict';
-import { statSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { createHash } from 'node:crypto';
+import { readFileSync, statSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { control, describedPages, launch, layout, message, openPage, pagePath, quantity, resonanceExample,
-         selectTab } from './harness.mjs';
-
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+import { axeViolations as violations, control, describedPages, launch, layout, message, openPage, pagePath, quantity,
+         resonanceExample, selectTab } from './harness.mjs';
 
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 let browser;
 before(async () => { browser = await launch(); });
 after(() => browser?.close());
-
-async function violations(page) {
-    await page.addScriptTag({ path: axePath });
-    const result = await page.evaluate(() => window.axe.run(document));
-    return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
-}
 
 test('axe-core finds no violation on any page, nor with the message up', async () => {
     const page = await openPage(browser);
@@ -44,7 +38,7 @@ function nameOf(element) {
     return ids.map((id) => document.getElementById(id).textContent).join(' ');
 }
 
-test('each field and drop-down is named by the group box around it, each radio group by its caption', async () => {
+test('each field and drop-down is named by the group box around it, a drop-down as its unit, each radio group by its caption', async () => {
     const page = await openPage(browser);
     for (const described of Object.values(pages)) {
         await selectTab(page, described.label);
@@ -59,7 +53,10 @@ test('each field and drop-down is named by the group box around it, each radio g
                 // as the page shows it: a relabelled group by its new caption
                 const caption = (described.labels.find((label) => label.id === group.id) || group).text;
                 const name = await control(page, id).evaluate(nameOf);
-                assert.ok(name === caption || name.startsWith(`${caption} `), `${described.command} ${id}: "${name}"`);
+                if (id === q.unitControl)  // apart from its field: "Frequency unit"
+                    assert.equal(name, `${caption} unit`, `${described.command} ${id}`);
+                else
+                    assert.ok(name === caption || name.startsWith(`${caption} `), `${described.command} ${id}: "${name}"`);
             }
         }
         const buttons = described.quantities.filter((q) => q.button);
@@ -92,6 +89,52 @@ test('opened from file:// with every other request blocked, it asks for nothing 
     assert.equal(await resonanceExample(page, pages.resonance), '5033.069824');
     assert.deepEqual(page.blocked, []);
     assert.deepEqual(page.errors, []);
+});
+
+// The policy as the file states it, directive by directive.
+function policyOf(html) {
+    const meta = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(html);
+    assert.ok(meta, 'no Content-Security-Policy in the file');
+    return Object.fromEntries(meta[1].split(';').map((d) => d.trim().split(/\s+/)).map(([name, ...values]) =>
+        [name, values.sort()]));
+}
+
+test('the page states a policy that allows its own inline script and style by their hashes and nothing more', () => {
+    const html = readFileSync(pagePath, 'utf8');
+    const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+    const script = /<script type="module">([\s\S]*?)<\/script>/.exec(html)[1];
+    const style = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
+    assert.deepEqual(policyOf(html), {
+        'default-src': ["'none'"],
+        'script-src': [hash(script), "'wasm-unsafe-eval'"].sort(),
+        'style-src': [hash(style)],
+        'img-src': ["'self'", 'data:'],
+        'manifest-src': ["'self'"],
+        'worker-src': ["'self'"],
+        'base-uri': ["'none'"],
+        'form-action': ["'none'"],
+    });
+    assert.doesNotMatch(html, /\sstyle="/, 'a style attribute, which the policy refuses');
+});
+
+test('under its own policy the page refuses nothing it does: every page, the units, the message, on a desktop and a phone', async () => {
+    for (const size of [{ width: 800, height: 600 }, { width: 360, height: 740, phone: true }]) {
+        const page = await openPage(browser, size);
+        for (const tab of layout.tabs)
+            await selectTab(page, tab.label);
+        await selectTab(page, '&Resonance');
+        await control(page, quantity(pages.resonance, 'frequency').unitControl).press('Alt+ArrowDown');
+        await page.locator('#page [role="option"]').filter({ visible: true }).nth(1).click();
+        await page.locator('#page button.default').click();
+        assert.notEqual(await message(page), null);
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await page.policyViolations(), [], JSON.stringify(size));
+        assert.deepEqual(page.errors, []);
+        // and the policy holds: a style attribute is refused
+        await page.evaluate(() => document.body.setAttribute('style', 'color: red'));
+        assert.deepEqual(await page.policyViolations(), ['style-src-attr: inline'], JSON.stringify(size));
+        await page.context().close();
+    }
 });
 
 test('the file is at most 64 KiB', () => {

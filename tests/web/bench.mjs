@@ -56,6 +56,12 @@ async function keyTimes(page, key, fieldSelector) {
         field.addEventListener('input', written);
     }, fieldSelector);
     for (let i = 0; i < presses; i++) {
+        // a field holds 63 characters: a full one is emptied, untimed
+        await page.evaluate((selector) => {
+            const field = document.querySelector(selector);
+            if (field.value.length === field.maxLength)
+                field.value = '';
+        }, fieldSelector);
         await page.keyboard.press(key);
         await page.waitForFunction((n) => window.keyTimes.length === n, i + 1);
     }

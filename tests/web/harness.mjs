@@ -1,13 +1,15 @@
 // What the browser tests and benchmarks share: where the built page is,
 // Debian's Chromium driven by playwright-core, the page opened from file://
-// with every other request blocked and counted, a static web server for the
-// web app folder, the pages as the calculators describe them, and the page's
-// controls by their template ids.
+// with every other request blocked and counted, on a desktop or a phone, a
+// static web server for the web app folder, the pages as the calculators
+// describe them, the page's controls by their template ids, axe-core and the
+// expected texts of a batch of states.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve, sep } from 'node:path';
+import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -116,15 +118,34 @@ export async function serve(root) {
              close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) };
 }
 
+// Phones as the tests hold them, in CSS pixels.
+export const phones = [
+    { name: '360 x 740', width: 360, height: 740, scale: 3 },
+    { name: '390 x 844', width: 390, height: 844, scale: 3 },
+    { name: '412 x 915', width: 412, height: 915, scale: 2.625 },
+    { name: '740 x 360 landscape', width: 740, height: 360, scale: 3 },
+];
+
 // The page from its file, every other request aborted and kept in
-// `blocked`; the calculators are ready when it returns.
-export async function openPage(browser, { width = 800, height = 600, file = pagePath, ready = true } = {}) {
-    const context = await browser.newContext({ viewport: { width, height } });
+// `blocked`; the calculators are ready when it returns. A phone is a
+// mobile viewport with touch; `scale` is the device pixel ratio, which with
+// a viewport a zoom's share of the window's is the browser's zoom.
+// `policyViolations()` gives what the page's policy refused.
+export async function openPage(browser, { width = 800, height = 600, file = pagePath, ready = true, phone = false,
+                                          scale = 1 } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, isMobile: phone, hasTouch: phone,
+                                               deviceScaleFactor: scale });
     const page = await context.newPage();
     const url = pathToFileURL(file).href;
     page.blocked = [];
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.addInitScript(() => {
+        window.policyViolations = [];
+        document.addEventListener('securitypolicyviolation', (event) =>
+            window.policyViolations.push(`${event.violatedDirective}: ${event.blockedURI}`));
+    });
+    page.policyViolations = () => page.evaluate(() => window.policyViolations);
     await page.route('**/*', (route) => {
         if (route.request().url() === url)
             return route.continue();
@@ -188,6 +209,18 @@ export async function message(page) {
     });
 }
 
+// axe-core's violations on the page as it is, with the target-size rule
+// where asked (phones). It is evaluated, not added as a script, which the
+// page's own policy would refuse.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+export async function axeViolations(page, { targetSize = false } = {}) {
+    if (!(await page.evaluate(() => Boolean(window.axe))))
+        await page.evaluate(axeSource);
+    const result = await page.evaluate((targetSize) =>
+        window.axe.run(document, { rules: { 'target-size': { enabled: targetSize } } }), targetSize);
+    return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+}
+
 export function tessalyCalc() {
     return join(build, 'tessaly-calc');
 }
@@ -200,3 +233,48 @@ export function runBatch(lines) {
         throw new Error(`tessaly-calc batch: ${run.error || run.stderr}`);
     return run.stdout.toString().trim().split('\n').map((line) => JSON.parse(line));
 }
+
+// The calculator pages with count random states each, and batch's results
+// for each page's states.
+export function randomStates(count) {
+    const pages = describedPages(count);
+    const all = runBatch(pages.flatMap((entry) => entry.states.map((state) => state.line)));
+    const results = new Map();
+    let first = 0;
+    for (const entry of pages) {
+        results.set(entry, all.slice(first, first + entry.states.length));
+        first += entry.states.length;
+    }
+    return { pages, results };
+}
+
+// What the page must show after a state, from batch's JSON: the fields it
+// wrote, the others as typed (every state types every field), and its
+// message; a state that ends silently (a unit without selection) neither
+// writes nor shows anything.
+export function expectedOf(entry, state, result) {
+    const silent = (result.message || '').endsWith(' computed nothing');
+    const texts = {};
+    for (const { name, field } of entry.quantities) {
+        texts[name] = result.outputs[name] ?? state.fields[field] ?? '';
+    }
+    return { texts, units: result.units, message: silent ? null : result.message ?? null };
+}
+
+// The README's worked examples: the quantities typed, the units chosen, the
+// result as the window writes it and the field the focus goes to.
+export const workedExamples = [
+    { command: 'resonance', fields: { inductance: '10', capacitance: '100' }, result: ['frequency', '5033.069824'],
+      focus: 'capacitance' },
+    { command: 'capacitive-reactance', fields: { frequency: '7', capacitance: '100' }, units: { capacitance: 'pf' },
+      result: ['reactance', '227.370911'], focus: 'capacitance' },
+    { command: 'inductive-reactance', fields: { frequency: '7', inductance: '10' }, units: { inductance: 'uh' },
+      result: ['reactance', '439.809998'], focus: 'inductance' },
+    { command: 'wavelength', fields: { frequency: '3.5' }, result: ['full-wave', '85.714287'], focus: 'frequency' },
+    { command: 'air-inductor', compute: 'inductance', fields: { turns: '100', diameter: '2', length: '1' },
+      units: { diameter: 'inches', length: 'inches' }, result: ['inductance', '526.315796'], focus: 'turns' },
+    { command: 'toroid', compute: 'inductance', fields: { turns: '1000', al: '1.1' },
+      result: ['inductance', '110.000000'], focus: 'al' },
+    { command: 'thermistor', fields: { r25: '10000', beta: '3950', temperature: '0' },
+      result: ['resistance', '33620.603721'], focus: 'beta' },
+];

@@ -2,9 +2,10 @@
 // where its template puts it, the worked examples, the messages with the
 // focus after them, a typed unit, the keyboard and a fresh page at each tab.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { control, describedPages, focusedId, launch, layout, message, openPage, plainLabel, quantity, runBatch,
-         selectTab } from './harness.mjs';
+import { control, describedPages, focusedId, launch, layout, message, openPage, pagePath, plainLabel, quantity,
+         runBatch, selectTab, workedExamples as examples } from './harness.mjs';
 
 let browser;
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
@@ -24,7 +25,7 @@ const pixelsY = (units) => Math.round((units * 13) / 8);
 
 const windowOrder = [...layout.tabs].reverse();
 
-describe('the main window', () => {
+describe('the main window', { concurrency: true }, () => {
     test('shows the tabs in the window order with the About page selected and its texts and icon', async () => {
         const page = await openPage(browser);
         const tabs = await page.getByRole('tab').evaluateAll((tabs) => tabs.map((tab) => ({
@@ -89,27 +90,25 @@ describe('the main window', () => {
     });
 });
 
+// The window's layout where the whole window fits the viewport, with no
+// scrolling, and the touch layout a pixel narrower or lower.
+test('the window layout is kept exactly while the window fits the viewport, no longer', async () => {
+    const html = readFileSync(pagePath, 'utf8');
+    const [, width, height] = /@media \(min-width: (\d+)px\) and \(min-height: (\d+)px\)/.exec(html).map(Number);
+    for (const [w, h, windowLayout] of [[width, height, true], [width - 1, height, false], [width, height - 1, false]]) {
+        const page = await openPage(browser, { width: w, height: h });
+        const seen = await page.evaluate(() => ({
+            window: getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute',
+            scrolls: document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight,
+        }));
+        assert.deepEqual(seen, { window: windowLayout, scrolls: windowLayout ? false : seen.scrolls }, `${w} x ${h}`);
+        await page.context().close();
+    }
+});
+
 function near(got, want, what) {
     assert.ok(Math.abs(got - want) <= 1, `${what}: ${got}, not ${want}`);
 }
-
-// The README's worked examples: the quantities typed, the units chosen, the
-// result as the window writes it and the field the focus goes to.
-const examples = [
-    { command: 'resonance', fields: { inductance: '10', capacitance: '100' }, result: ['frequency', '5033.069824'],
-      focus: 'capacitance' },
-    { command: 'capacitive-reactance', fields: { frequency: '7', capacitance: '100' }, units: { capacitance: 'pf' },
-      result: ['reactance', '227.370911'], focus: 'capacitance' },
-    { command: 'inductive-reactance', fields: { frequency: '7', inductance: '10' }, units: { inductance: 'uh' },
-      result: ['reactance', '439.809998'], focus: 'inductance' },
-    { command: 'wavelength', fields: { frequency: '3.5' }, result: ['full-wave', '85.714287'], focus: 'frequency' },
-    { command: 'air-inductor', compute: 'inductance', fields: { turns: '100', diameter: '2', length: '1' },
-      units: { diameter: 'inches', length: 'inches' }, result: ['inductance', '526.315796'], focus: 'turns' },
-    { command: 'toroid', compute: 'inductance', fields: { turns: '1000', al: '1.1' },
-      result: ['inductance', '110.000000'], focus: 'al' },
-    { command: 'thermistor', fields: { r25: '10000', beta: '3950', temperature: '0' },
-      result: ['resistance', '33620.603721'], focus: 'beta' },
-];
 
 async function chooseUnit(page, dropDown, text) {
     await dropDown.press('Alt+ArrowDown');
@@ -123,7 +122,7 @@ const focusElsewhere = {
     wavelength: { 'quarter-wave': 'frequency', 'half-wave': 'frequency', 'full-wave': 'frequency' },
 };
 
-describe('the calculator pages', () => {
+describe('the calculator pages', { concurrency: true }, () => {
     test('give the worked examples with the window digits', async () => {
         const page = await openPage(browser);
         for (const example of examples) {
@@ -148,8 +147,9 @@ describe('the calculator pages', () => {
     // box the focus in the field the message names. Every message of every
     // page is among them.
     test('show each of their messages, titled, with the focus after it on the field it names', async () => {
-        const page = await openPage(browser);
-        for (const described of Object.values(pages)) {
+        // each page on a browser page of its own, at once
+        await Promise.all(Object.values(pages).map(async (described) => {
+            const page = await openPage(browser);
             const targets = described.quantities.filter((q) => q.button);
             const cases = [];
             for (const target of targets.length ? targets : [null]) {
@@ -191,38 +191,48 @@ describe('the calculator pages', () => {
             }
             const messages = described.quantities.flatMap((q) => [q.missing, q.invalid]).filter((m) => m);
             assert.deepEqual(messages.filter((m) => !seen.has(m)), [], described.command);
-        }
+        }));
     });
 });
 
 // The page's tab stops in template order, the checked radio button standing
-// for its group, from the field the page focuses at creation.
+// for its group.
 async function tabStops(page, template) {
     const checked = await page.locator('#page .radio').evaluateAll((labels) =>
         labels.filter((label) => label.querySelector('input').checked).map((label) => Number(label.dataset.controlId)));
-    const stops = layout.dialogs[template].controls
+    return layout.dialogs[template].controls
         .filter((c) => (c.kind === 'radio' ? checked.includes(c.id) : c.tabStop))
         .map((c) => c.id);
-    const first = await focusedId(page);
-    const at = stops.indexOf(first);
-    assert.ok(at >= 0, `${template}: the focus starts on ${first}`);
-    return [...stops.slice(at), ...stops.slice(0, at)];
 }
 
-describe('the keyboard', () => {
-    test('Tab and Shift+Tab go round each page in template order', async () => {
+const selectedTabFocused = (page) => page.evaluate(() =>
+    document.activeElement?.getAttribute('role') === 'tab' && document.activeElement.getAttribute('aria-selected'));
+
+describe('the keyboard', { concurrency: true }, () => {
+    // As on any web page: the selected tab, the page's stops, then out to
+    // the browser and round to the selected tab again.
+    test('Tab and Shift+Tab go from the selected tab through each page in template order and out', async () => {
         const page = await openPage(browser);
         for (const tab of layout.tabs.filter((tab) => tab.page > 0)) {
             await selectTab(page, tab.label);
             const stops = await tabStops(page, tab.template);
-            for (let i = 1; i <= stops.length; i++) {
+            await page.getByRole('tab', { selected: true }).focus();
+            for (let i = 0; i < stops.length; i++) {
                 await page.keyboard.press('Tab');
-                assert.equal(await focusedId(page), stops[i % stops.length], `${tab.label}: Tab ${i}`);
+                assert.equal(await focusedId(page), stops[i], `${tab.label}: Tab ${i + 1}`);
             }
-            for (let i = stops.length - 1; i >= 0; i--) {
+            await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement === document.body), true,
+                         `${tab.label}: Tab past the last stop leaves the page`);
+            await page.keyboard.press('Tab');
+            assert.equal(await selectedTabFocused(page), 'true', `${tab.label}: and comes round to the selected tab`);
+            await control(page, stops[stops.length - 1]).focus();
+            for (let i = stops.length - 2; i >= 0; i--) {
                 await page.keyboard.press('Shift+Tab');
                 assert.equal(await focusedId(page), stops[i], `${tab.label}: Shift+Tab to stop ${i}`);
             }
+            await page.keyboard.press('Shift+Tab');
+            assert.equal(await selectedTabFocused(page), 'true', `${tab.label}: Shift+Tab to the selected tab`);
         }
     });
 
@@ -257,13 +267,14 @@ describe('the keyboard', () => {
         await selectTab(page, '&Resonance');
         await field(page, 'resonance', 'inductance').fill('10');
         await field(page, 'resonance', 'capacitance').fill('100');
-        const stops = layout.dialogs.RESONANCE.controls.filter((c) => c.tabStop).length + 1;  // and a radio button
-        for (let tabs = 0; tabs < stops; tabs++) {
+        const stops = await tabStops(page, 'RESONANCE');
+        for (let tabs = 0; tabs < stops.length; tabs++) {
             await field(page, 'resonance', 'frequency').fill('');
-            await field(page, 'resonance', 'capacitance').focus();
-            for (let i = 0; i < tabs; i++)
+            await page.getByRole('tab', { selected: true }).focus();
+            for (let i = 0; i <= tabs; i++)
                 await page.keyboard.press('Tab');
             const from = await focusedId(page);
+            assert.equal(from, stops[tabs]);
             await page.keyboard.press('Enter');
             assert.equal(await message(page), null, `from ${from}`);
             assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '5033.069824', `from ${from}`);
@@ -330,7 +341,7 @@ describe('the keyboard', () => {
     });
 });
 
-describe('a tab change', () => {
+describe('a tab change', { concurrency: true }, () => {
     test('gives a fresh page with its defaults; the selected tab clicked again keeps it', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
@@ -367,5 +378,238 @@ describe('a tab change', () => {
         assert.equal(await unit(page, 'resonance', 'frequency').inputValue(), 'Hz');
         await ok(page).click();
         assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '5033069.500000');
+    });
+});
+
+// The message on the Resonance page, from OK with every field empty, and
+// the field it names.
+async function showMessage(page) {
+    await selectTab(page, '&Resonance');
+    await ok(page).click();
+    const shown = await message(page);
+    assert.equal(shown?.title, pages.resonance.title);
+    return pages.resonance.quantities.find((q) => q.missing === shown.text).field;
+}
+
+const selectedTab = (page) => page.getByRole('tab', { selected: true }).textContent();
+const focusInMessage = (page) => page.evaluate(() => document.activeElement?.closest('dialog')?.id === 'message');
+
+describe('the message', { concurrency: true }, () => {
+    // Every key the page answers, and the browser's Tab: none reaches the page behind.
+    const keys = ['Control+PageDown', 'Control+PageUp', 'Tab', 'Shift+Tab', 'ArrowRight', 'ArrowLeft', 'Home', 'End',
+                  'Alt+h', 'Alt+a', 'Alt+o', 'Tab', 'Control+PageDown', 'Tab', 'Alt+t'];
+    test('keeps the focus and every key while it is up: no tab changes, and Enter still closes it', async () => {
+        const page = await openPage(browser);
+        const named = await showMessage(page);
+        for (const key of keys) {
+            await page.keyboard.press(key);
+            assert.equal(await selectedTab(page), 'Resonance', key);
+            assert.notEqual(await message(page), null, key);
+            assert.equal(await focusInMessage(page), true, `${key}: the focus left the message`);
+        }
+        await page.keyboard.press('Enter');
+        assert.equal(await message(page), null);
+        assert.equal(await focusedId(page), named);
+    });
+
+    test('Enter held down shows the message and leaves it up until Enter is pressed again', async () => {
+        const page = await openPage(browser);
+        await selectTab(page, '&Resonance');
+        await field(page, 'resonance', 'frequency').focus();
+        await page.keyboard.down('Enter');
+        await page.keyboard.down('Enter');  // the key's repeat
+        await page.keyboard.up('Enter');
+        assert.equal((await message(page))?.title, pages.resonance.title);
+        await page.keyboard.press('Enter');
+        assert.equal(await message(page), null);
+    });
+
+    // Where the message's OK lies over the page's, or may: a double-click
+    // shows the message and leaves it up; one more click closes it.
+    const doubleClicks = [
+        { layout: 'window', width: 800, height: 700, phone: false },
+        { layout: 'touch', width: 412, height: 915, phone: true },
+    ];
+    for (const { layout: name, ...size } of doubleClicks) {
+        test(`a double-click on OK leaves the message up in the ${name} layout`, async () => {
+            const page = await openPage(browser, size);
+            for (const command of ['resonance', 'air-inductor']) {
+                await selectTab(page, pages[command].label);
+                await ok(page).dblclick();
+                const shown = await message(page);
+                assert.equal(shown?.title, pages[command].title, command);
+                await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+                assert.equal(await message(page), null, command);
+                const named = pages[command].quantities.find((q) => q.missing === shown.text || q.invalid === shown.text);
+                assert.equal(await focusedId(page), named.field, command);
+            }
+        });
+    }
+});
+
+describe('the tabs', { concurrency: true }, () => {
+    test('are the web tab pattern: the arrows, Home and End select and focus, one Tab stop at the selected tab', async () => {
+        const page = await openPage(browser);
+        const labels = windowOrder.map((tab) => plainLabel(tab.label));
+        await page.getByRole('tab', { selected: true }).focus();
+        const steps = [['Home', 0], ['ArrowRight', 1], ['End', labels.length - 1], ['ArrowRight', 0],
+                       ['ArrowLeft', labels.length - 1], ['ArrowLeft', labels.length - 2], ['Home', 0],
+                       ['ArrowLeft', labels.length - 1]];
+        for (const [key, position] of steps) {
+            await page.keyboard.press(key);
+            const state = await page.getByRole('tab').evaluateAll((tabs) => tabs.map((tab) => ({
+                selected: tab.getAttribute('aria-selected') === 'true', stop: tab.tabIndex === 0,
+                focused: tab === document.activeElement,
+            })));
+            const expected = labels.map((label, i) => ({ selected: i === position, stop: i === position,
+                                                          focused: i === position }));
+            assert.deepEqual(state, expected, `${key} to ${labels[position]}`);
+        }
+    });
+
+    const layouts = [{ layout: 'window', width: 800, height: 600 }, { layout: 'touch', width: 390, height: 844, phone: true }];
+    for (const { layout: name, ...size } of layouts) {
+        test(`the selected tab looks selected in the ${name} layout`, async () => {
+            const page = await openPage(browser, size);
+            for (const label of ['&Resonance', '&About Tessaly', 'T&hermistors']) {
+                await selectTab(page, label);
+                const looks = await page.getByRole('tab').evaluateAll((tabs) => tabs.map((tab) => {
+                    const style = getComputedStyle(tab);
+                    return { selected: tab.getAttribute('aria-selected') === 'true', background: style.backgroundColor,
+                             shadow: style.boxShadow, height: tab.getBoundingClientRect().height };
+                }));
+                const selected = looks.find((look) => look.selected);
+                for (const other of looks.filter((look) => !look.selected)) {
+                    const differs = other.background !== selected.background || other.shadow !== selected.shadow ||
+                                    selected.height - other.height >= 2;
+                    assert.ok(differs, `${label}: drawn as the others are: ${JSON.stringify(selected)}`);
+                }
+            }
+        });
+    }
+
+    // WCAG's focus appearance: an outline of 2 pixels or more, 3:1 against
+    // what it is drawn over. Every stop from the selected tab on, every
+    // radio button and the message's OK, in both layouts.
+    for (const { layout: name, ...size } of layouts) {
+        test(`every focusable control shows its focus in the ${name} layout`, async () => {
+            const page = await openPage(browser, size);
+            const rings = [];
+            for (const tab of layout.tabs) {
+                await selectTab(page, tab.label);
+                await page.getByRole('tab', { selected: true }).focus();
+                await page.keyboard.press('Shift');
+                for (let i = 0; i < 20 && (await page.evaluate(() => document.activeElement !== document.body)); i++) {
+                    rings.push(await page.evaluate(focusRing));
+                    if (await page.evaluate(() => document.activeElement.type === 'radio')) {
+                        const radios = await page.locator('#page input[type="radio"]').count();
+                        for (let r = 0; r < radios; r++) {
+                            await page.keyboard.press('ArrowDown');
+                            rings.push(await page.evaluate(focusRing));
+                        }
+                    }
+                    await page.keyboard.press('Tab');
+                }
+            }
+            // opened from the keyboard, as a keyboard user meets it
+            await selectTab(page, '&Resonance');
+            await page.keyboard.press('Enter');
+            assert.notEqual(await message(page), null);
+            rings.push(await page.evaluate(focusRing));
+            const kinds = new Set(rings.map((ring) => ring.what.replace(/ .*/, '')));
+            assert.deepEqual([...kinds].sort(), ['button', 'combobox', 'default', 'edit', 'radio', 'tab'], name);
+            for (const ring of rings) {
+                assert.ok(ring.style !== 'none' && ring.width >= 2, `${ring.what}: ${ring.width}px ${ring.style}`);
+                assert.ok(contrast(ring.color, ring.behind) >= 3, `${ring.what}: ${ring.color} on ${ring.behind}`);
+            }
+        });
+    }
+});
+
+// The focused control's outline and the colour it is drawn over: the
+// nearest background behind it.
+function focusRing() {
+    const element = document.activeElement;
+    const style = getComputedStyle(element);
+    let behind = 'rgb(255, 255, 255)';
+    for (let around = element.parentElement; around; around = around.parentElement) {
+        const colour = getComputedStyle(around).backgroundColor;
+        if (!/^rgba\(.*, 0\)$/.test(colour)) {
+            behind = colour;
+            break;
+        }
+    }
+    const kind = element.getAttribute('role') || element.type === 'radio' && 'radio' ||
+                 element.classList.contains('default') && 'default' || element.classList.contains('edit') && 'edit' ||
+                 element.tagName.toLowerCase();
+    return { what: `${kind} ${element.dataset.controlId || element.textContent}`, style: style.outlineStyle,
+             width: parseFloat(style.outlineWidth), color: style.outlineColor, behind };
+}
+
+// WCAG's contrast ratio of two CSS colours.
+function contrast(first, second) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+            const v = Number(c) / 255;
+            return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// Text dropped from elsewhere, as the browser gets it from a drag.
+async function drop(page, locator, text) {
+    const box = await locator.boundingBox();
+    const session = await page.context().newCDPSession(page);
+    const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
+    for (const type of ['dragEnter', 'dragOver', 'drop'])
+        await session.send('Input.dispatchDragEvent', { type, x: box.x + 4, y: box.y + box.height / 2, data });
+    await session.detach();
+}
+
+describe('the fields', { concurrency: true }, () => {
+    const long = `0.${'0'.repeat(9997)}1`;  // 10,000 characters
+    const entries = [
+        { how: 'typed', text: '1'.repeat(70), shown: '1'.repeat(63) },
+        { how: 'pasted', text: long, shown: long.slice(0, 63) },
+        { how: 'dropped', text: long, shown: long.slice(0, 63) },
+        { how: 'pasted', text: '4\u00AD9', shown: '49' },
+        { how: 'pasted', text: '4\u200B9', shown: '49' },
+        { how: 'typed', text: '4\u200B9', shown: '49' },
+        { how: 'dropped', text: '4\u00AD9', shown: '49' },
+        { how: 'pasted', text: `\uFEFF4\u200E9\u2060${'2'.repeat(61)}\u200D`, shown: `49${'2'.repeat(61)}` },
+    ];
+    test('hold at most 63 characters and no invisible format characters, typed, pasted or dropped; the page computes what they show', async () => {
+        const page = await openPage(browser);
+        await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+        await selectTab(page, '&Toroids');
+        await button(page, 'toroid', 'inductance').check();
+        const al = field(page, 'toroid', 'al');
+        const lines = entries.map((entry) => `toroid --compute inductance --turns 10 --al '${entry.shown}'`);
+        const results = runBatch(lines);
+        for (const [i, { how, text, shown }] of entries.entries()) {
+            const what = `${how} ${JSON.stringify(text.slice(0, 12))} (${text.length})`;
+            await field(page, 'toroid', 'turns').fill('10');
+            await al.fill('');
+            if (how === 'typed') {
+                await al.pressSequentially(text);
+            } else if (how === 'pasted') {
+                await al.focus();
+                await page.evaluate((text) => navigator.clipboard.writeText(text), text);
+                await page.keyboard.press('Control+V');
+            } else {
+                await drop(page, al, text);
+            }
+            assert.equal(await al.inputValue(), shown, what);
+            await ok(page).click();
+            const expected = results[i];
+            assert.equal((await message(page))?.text ?? null, expected.message ?? null, what);
+            if (expected.message)
+                await page.keyboard.press('Enter');
+            else
+                assert.equal(await field(page, 'toroid', 'inductance').inputValue(), expected.outputs.inductance, what);
+        }
     });
 });

@@ -1,15 +1,17 @@
 // The page's calculators against tessaly-calc: random states of every page,
 // typed into the page in Chromium and given to `tessaly-calc batch`, show the
-// same texts: every field, every unit and every message.
+// same texts: every field, every unit and every message. The states are set
+// by script in the window's layout here, tapped in the touch layout in
+// touch_digits.test.mjs.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { describedPages, launch, openPage, runBatch, selectTab } from './harness.mjs';
+import { expectedOf, launch, openPage, randomStates, selectTab } from './harness.mjs';
 
 const StatesPerPage = 1000;
 
-let browser, page, pages;
+let browser, page, pages, results;
 before(async () => {
-    pages = describedPages(StatesPerPage);
+    ({ pages, results } = randomStates(StatesPerPage));
     browser = await launch();
     page = await openPage(browser);
 });
@@ -44,35 +46,17 @@ function runOnPage({ quantities, states }) {
     });
 }
 
-// What the page must show after the state, from batch's JSON: the fields it
-// wrote, the others as typed (every state types every field), and its
-// message; a state that ends silently (a unit without selection) neither
-// writes nor shows anything.
-function expectedOf(entry, state, result) {
-    const silent = (result.message || '').endsWith(' computed nothing');
-    const texts = {};
-    for (const { name, field } of entry.quantities) {
-        texts[name] = result.outputs[name] ?? state.fields[field] ?? '';
-    }
-    return { texts, units: result.units, message: silent ? null : result.message ?? null };
-}
-
 test('random states of every page show the texts of tessaly-calc batch', async (t) => {
-    const lines = pages.flatMap((entry) => entry.states.map((state) => state.line));
-    const results = runBatch(lines);
-    assert.equal(results.length, lines.length);
-    let first = 0;
     for (const entry of pages) {
-        const line = first;
-        first += entry.states.length;
         await t.test(entry.command, async () => {
             await selectTab(page, entry.label);
             const shown = await page.evaluate(runOnPage, { quantities: entry.quantities, states: entry.states });
             assert.equal(shown.length, StatesPerPage);
+            const expected = results.get(entry);
+            assert.equal(expected.length, StatesPerPage);
             for (let i = 0; i < shown.length; i++) {
-                const expected = expectedOf(entry, entry.states[i], results[line + i]);
                 const got = { texts: shown[i].texts, units: shown[i].units, message: shown[i].message };
-                assert.deepEqual(got, expected, entry.states[i].line);
+                assert.deepEqual(got, expectedOf(entry, entry.states[i], expected[i]), entry.states[i].line);
             }
         });
     }

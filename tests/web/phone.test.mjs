@@ -1,0 +1,135 @@
+// The page on phones and zoomed: the touch layout in one column where the
+// window does not fit, usable with a thumb (no horizontal scrolling, no two
+// controls over each other, every target at least 44 pixels square, field
+// text of 16 pixels or more, axe-core with its target-size rule content),
+// the worked examples by taps, and the browser's zoom left to do its work.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { axeViolations, control, describedPages, focusedId, launch, layout, message, openPage, phones, quantity,
+         selectTab, workedExamples } from './harness.mjs';
+
+const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
+let browser;
+before(async () => { browser = await launch(); });
+after(() => browser?.close());
+
+// The page as a thumb meets it: what scrolls sideways, which controls lie
+// over each other, which targets are smaller than 44 by 44 and which fields'
+// text is smaller than 16 pixels; each drop-down's list entries too.
+function touchFaults() {
+    const visible = (element) => element.getClientRects().length > 0 && !element.closest('[hidden]');
+    const boxes = (selector) => [...document.querySelectorAll(selector)].filter(visible).map((element) => {
+        const rect = element.getBoundingClientRect();
+        const name = `${element.tagName.toLowerCase()}.${element.className || element.getAttribute('role')} ` +
+                     `"${element.textContent.slice(0, 20)}"`;
+        return { name, left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom };
+    });
+    const modal = document.getElementById('message').open;
+    const faults = [];
+    const root = document.documentElement;
+    if (root.scrollWidth > root.clientWidth)
+        faults.push(`scrolls sideways: ${root.scrollWidth} > ${root.clientWidth}`);
+    const controls = boxes('[role="tab"], #page .radio, #page input.edit, #page .dropdown, #page button, ' +
+                           '#page .static, #page .icon, #page .group > .text');
+    for (let i = 0; i < controls.length; i++) {
+        for (let j = i + 1; j < controls.length; j++) {
+            const [a, b] = [controls[i], controls[j]];
+            const across = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+            const down = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+            if (across > 0.5 && down > 0.5)
+                faults.push(`${a.name} over ${b.name}`);
+        }
+    }
+    for (const list of document.querySelectorAll('#page [role="listbox"]')) {
+        list.hidden = false;
+        faults.push(...boxes('#page [role="option"]').filter((o) => o.bottom - o.top < 44)
+            .map((o) => `${o.name}: a list entry ${o.bottom - o.top} high`));
+        list.hidden = true;
+    }
+    const targets = modal ? '#message button'
+        : '[role="tab"], #page .radio, #page input.edit, #page .dropdown input, #page .dropdown .arrow, #page button';
+    for (const t of boxes(targets)) {
+        if (t.right - t.left < 44 || t.bottom - t.top < 44)
+            faults.push(`${t.name}: ${t.right - t.left} x ${t.bottom - t.top}`);
+    }
+    for (const input of [...document.querySelectorAll('#page input:not([type]), #page li')]) {
+        const size = parseFloat(getComputedStyle(input).fontSize);
+        if (size < 16)
+            faults.push(`${input.outerHTML.slice(0, 40)}: text of ${size} pixels`);
+    }
+    return faults;
+}
+
+const sizes = [{ name: '320 x 568', width: 320, height: 568, scale: 2 }, ...phones];
+
+describe('on a phone', { concurrency: true }, () => {
+    for (const phone of sizes) {
+        test(`${phone.name}: every page and the message fit a thumb and pass axe-core`, async () => {
+            const page = await openPage(browser, { ...phone, phone: true });
+            for (const tab of layout.tabs) {
+                await page.getByRole('tab', { name: tab.label.replace('&', ''), exact: true }).tap();
+                assert.deepEqual(await page.evaluate(touchFaults), [], tab.label);
+                assert.deepEqual(await axeViolations(page, { targetSize: true }), [], tab.label);
+            }
+            await page.locator('#page button.default').tap();
+            assert.notEqual(await message(page), null);
+            assert.deepEqual(await page.evaluate(touchFaults), [], 'the message');
+            assert.deepEqual(await axeViolations(page, { targetSize: true }), [], 'the message');
+            assert.deepEqual(page.errors, []);
+        });
+    }
+
+    test('the worked examples by taps, with the window digits', async () => {
+        const page = await openPage(browser, { ...phones[0], phone: true });
+        for (const example of workedExamples) {
+            const described = pages[example.command];
+            const find = (name) => control(page, quantity(described, name).field);
+            await page.getByRole('tab', { name: described.label.replace('&', ''), exact: true }).tap();
+            if (example.compute)
+                await control(page, quantity(described, example.compute).button).tap();
+            for (const [name, text] of Object.entries(example.fields)) {
+                await find(name).tap();
+                await find(name).fill(text);
+            }
+            for (const [name, text] of Object.entries(example.units || {})) {
+                const dropDown = control(page, quantity(described, name).unitControl).locator('..');
+                await dropDown.locator('.arrow').tap();
+                await dropDown.getByRole('option', { name: text, exact: true }).tap();
+            }
+            await page.locator('#page button.default').tap();
+            assert.equal(await message(page), null, example.command);
+            assert.equal(await find(example.result[0]).inputValue(), example.result[1], example.command);
+            assert.equal(await focusedId(page), quantity(described, example.focus).field, example.command);
+        }
+    });
+
+    // A desktop window of 800 x 600 at 200 % and 400 % is a viewport of half
+    // and a quarter the size at two and four device pixels a pixel: the
+    // text grows with the zoom, and the window's layout, which no longer
+    // fits, gives way to the touch layout.
+    test('the browser zoom: text twice and four times its size at 200 % and 400 %', async () => {
+        const measure = async (zoom) => {
+            const page = await openPage(browser, { width: 800 / zoom, height: 600 / zoom, scale: zoom });
+            await selectTab(page, '&Resonance');
+            const seen = await page.evaluate(() => {
+                const range = document.createRange();
+                range.selectNodeContents(document.querySelector('#page .group > .text'));
+                const root = document.documentElement;
+                return { text: range.getBoundingClientRect().height * devicePixelRatio,
+                         sideways: root.scrollWidth > root.clientWidth,
+                         window: getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute' };
+            });
+            await page.context().close();
+            return seen;
+        };
+        const normal = await measure(1);
+        assert.equal(normal.window, true, 'at 100 % the window layout');
+        for (const zoom of [2, 4]) {
+            const zoomed = await measure(zoom);
+            assert.ok(zoomed.text >= zoom * normal.text, `${zoom * 100} %: ${zoomed.text} device pixels of text, ` +
+                      `${normal.text} at 100 %`);
+            assert.equal(zoomed.window, false, `${zoom * 100} %: the touch layout`);
+            assert.equal(zoomed.sideways, false, `${zoom * 100} %: no sideways scrolling`);
+        }
+    });
+});
