@@ -2,11 +2,15 @@
 // templates of the preprocessed resource script give every control's kind,
 // id, caption, place, size and tab stop, the page table the tabs, and the
 // icon, the module, the script and the style sheet are inlined, so that the
-// page is one file that fetches nothing.
+// page is one file that fetches nothing. Where the window fits the viewport
+// the controls sit in their template boxes; elsewhere the style sheet lays
+// the same controls out in one column for touch. The page's own policy
+// allows its inline script and style by their hashes and nothing else.
 //   make_page html RESOURCES ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
 //   make_page layout RESOURCES OUT.json     (the templates, for the tests)
 #include "calculators.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -430,6 +434,24 @@ std::string Box(long left, long top, long width, long height)
            "px;height:" + std::to_string(height) + "px";
 }
 
+// The window's boxes as rules of the style sheet, not style attributes,
+// which the page's policy refuses: each placed element gets a class of its
+// own.
+class Boxes {
+public:
+    std::string Add(const std::string &declarations)
+    {
+        std::string name = "b" + std::to_string(count_++);
+        rules_ += "." + name + "{" + declarations + "}\n";
+        return name;
+    }
+    const std::string &Rules() const { return rules_; }
+
+private:
+    int count_ = 0;
+    std::string rules_;
+};
+
 // A drop-down lies where its closed box does, a text line tall.
 bool Inside(const Control &inner, const Control &outer)
 {
@@ -440,7 +462,10 @@ bool Inside(const Control &inner, const Control &outer)
 
 class PageWriter {
 public:
-    PageWriter(const Dialog &dialog, const std::string &icon) : dialog_(dialog), icon_(icon) {}
+    PageWriter(const Dialog &dialog, const std::string &icon, Boxes &boxes)
+        : dialog_(dialog), icon_(icon), boxes_(boxes)
+    {
+    }
 
     // The controls in template order, which is the tab order. A group box
     // holds the controls after it that lie within it: they are its group,
@@ -461,10 +486,10 @@ public:
             bool radios = false;
             while (end < controls.size() && controls[end].kind != Kind::GroupBox && Inside(controls[end], control))
                 radios |= controls[end++].kind == Kind::Radio;
-            html += "<div class=\"group\" role=\"" + std::string(radios ? "radiogroup" : "group") +
-                    "\" aria-labelledby=\"" + captionId + "\"" + IdAttribute(control) + " style=\"" +
-                    Place(control, nullptr) + "\"><span class=\"text\" id=\"" + captionId + "\">" +
-                    Escape(control.text) + "</span>";
+            html += "<div class=\"group " + Place(control, nullptr) + "\" role=\"" +
+                    std::string(radios ? "radiogroup" : "group") + "\" aria-labelledby=\"" + captionId + "\"" +
+                    IdAttribute(control) + "><span class=\"text\" id=\"" + captionId + "\">" + Escape(control.text) +
+                    "</span>";
             for (size_t j = i + 1; j < end; j++) {
                 std::string names = captionId;
                 if (j > i + 1 && controls[j - 1].kind == Kind::Static && controls[j].kind != Kind::Static)
@@ -486,8 +511,9 @@ private:
         return control.id == -1 ? "" : " data-control-id=\"" + std::to_string(control.id) + "\"";
     }
 
-    // Positions relative to the group box that holds the control, if any.
-    static std::string Place(const Control &control, const Control *group)
+    // Positions relative to the group box that holds the control, if any:
+    // the class that places it.
+    std::string Place(const Control &control, const Control *group) const
     {
         long left = PixelsX(control.x) - (group ? PixelsX(group->x) : 0);
         long top = PixelsY(control.y) - (group ? PixelsY(group->y) : 0);
@@ -495,12 +521,12 @@ private:
         long width = PixelsX(control.cx);
         if (control.kind == Kind::Icon)
             width = height = IconSize;
-        return Box(left, top, width, height);
+        return boxes_.Add(Box(left, top, width, height));
     }
 
     std::string One(const Control &control, size_t index, const Control *group, const std::string &names) const
     {
-        std::string place = " style=\"" + Place(control, group) + "\"";
+        std::string place = Place(control, group);
         std::string id = IdAttribute(control);
         std::string named = names.empty() ? "" : " aria-labelledby=\"" + names + "\"";
         std::string tabIndex = control.tabStop ? "" : " tabindex=\"-1\"";
@@ -509,24 +535,29 @@ private:
         case Kind::Radio:
             // The dialog manager stops at the checked button of a group,
             // tab stop or not, as the browser does.
-            return "<label class=\"radio\"" + id + place + "><input type=\"radio\" name=\"" + dialog_.name +
+            return "<label class=\"radio " + place + "\"" + id + "><input type=\"radio\" name=\"" + dialog_.name +
                    "\"><span class=\"text\">" + label.html + "</span></label>";
         case Kind::Edit:
-            return "<input class=\"edit\"" + id + named + tabIndex + place + ">";
+            // The window's fields hold what its buffer reads.
+            return "<input class=\"edit " + place + "\" maxlength=\"" + std::to_string(FieldTextSize - 1) + "\"" + id +
+                   named + tabIndex + ">";
         case Kind::DropDown: {
+            // Named apart from its field: "Frequency unit" beside "Frequency".
             std::string list = Id("u", index);
-            return "<div class=\"dropdown\"" + place +
-                   "><input role=\"combobox\" aria-expanded=\"false\" aria-controls=\"" + list + "\"" + id + named +
-                   tabIndex + "><span class=\"arrow\" aria-hidden=\"true\"></span>" + "<ul role=\"listbox\" id=\"" +
-                   list + "\"" + named + " hidden></ul></div>";
+            std::string unitNamed = names.empty() ? "" : " aria-labelledby=\"" + names + " unit-word\"";
+            return "<div class=\"dropdown " + place +
+                   "\"><input role=\"combobox\" aria-expanded=\"false\" aria-controls=\"" + list + "\"" + id +
+                   unitNamed + tabIndex + "><span class=\"arrow\" aria-hidden=\"true\"></span>" +
+                   "<ul role=\"listbox\" id=\"" + list + "\"" + unitNamed + " hidden></ul></div>";
         }
         case Kind::Button:
-            return "<button type=\"button\" class=\"" + std::string(control.isDefault ? "default" : "push") + "\"" +
-                   KeyShortcut(label) + id + tabIndex + place + ">" + label.html + "</button>";
+            return "<button type=\"button\" class=\"" + std::string(control.isDefault ? "default " : "push ") + place +
+                   "\"" + KeyShortcut(label) + id + tabIndex + ">" + label.html + "</button>";
         case Kind::Static:
-            return "<span class=\"static\" id=\"" + Id("s", index) + "\"" + id + place + ">" + label.html + "</span>";
+            return "<span class=\"static " + place + "\" id=\"" + Id("s", index) + "\"" + id + ">" + label.html +
+                   "</span>";
         case Kind::Icon:
-            return "<img class=\"icon\" alt=\"\" src=\"" + icon_ + "\"" + id + place + ">";
+            return "<img class=\"icon " + place + "\" alt=\"\" src=\"" + icon_ + "\"" + id + ">";
         default:
             Fail(dialog_.name + ": a control of this kind has no place on a page");
         }
@@ -534,6 +565,7 @@ private:
 
     const Dialog &dialog_;
     const std::string &icon_;
+    Boxes &boxes_;
 };
 
 // The script without its comment lines and indents, the style sheet without
@@ -573,6 +605,62 @@ std::string Base64(const std::string &bytes)
     return text;
 }
 
+// SHA-256, for the policy's hashes of the inline script and style.
+std::string Sha256(const std::string &text)
+{
+    static const uint32_t k[64] = {
+        0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+        0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+        0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+        0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+        0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+        0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+        0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+        0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+    uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    std::string message = text + '\x80';
+    while (message.size() % 64 != 56)
+        message += '\0';
+    uint64_t bits = static_cast<uint64_t>(text.size()) * 8;
+    for (int shift = 56; shift >= 0; shift -= 8)
+        message += static_cast<char>((bits >> shift) & 0xff);
+    auto rotate = [](uint32_t x, int n) { return (x >> n) | (x << (32 - n)); };
+    for (size_t block = 0; block < message.size(); block += 64) {
+        uint32_t w[64];
+        for (int i = 0; i < 16; i++) {
+            w[i] = 0;
+            for (int b = 0; b < 4; b++)
+                w[i] = (w[i] << 8) | static_cast<unsigned char>(message[block + 4 * i + b]);
+        }
+        for (int i = 16; i < 64; i++) {
+            uint32_t s0 = rotate(w[i - 15], 7) ^ rotate(w[i - 15], 18) ^ (w[i - 15] >> 3);
+            uint32_t s1 = rotate(w[i - 2], 17) ^ rotate(w[i - 2], 19) ^ (w[i - 2] >> 10);
+            w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+        }
+        uint32_t v[8];
+        for (int i = 0; i < 8; i++)
+            v[i] = h[i];
+        for (int i = 0; i < 64; i++) {
+            uint32_t s1 = rotate(v[4], 6) ^ rotate(v[4], 11) ^ rotate(v[4], 25);
+            uint32_t choice = (v[4] & v[5]) ^ (~v[4] & v[6]);
+            uint32_t t1 = v[7] + s1 + choice + k[i] + w[i];
+            uint32_t s0 = rotate(v[0], 2) ^ rotate(v[0], 13) ^ rotate(v[0], 22);
+            uint32_t majority = (v[0] & v[1]) ^ (v[0] & v[2]) ^ (v[1] & v[2]);
+            for (int j = 7; j > 0; j--)
+                v[j] = v[j - 1];
+            v[4] += t1;
+            v[0] = t1 + s0 + majority;
+        }
+        for (int i = 0; i < 8; i++)
+            h[i] += v[i];
+    }
+    std::string digest;
+    for (uint32_t word : h)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            digest += static_cast<char>((word >> shift) & 0xff);
+    return digest;
+}
+
 const Dialog &Find(const std::vector<Dialog> &dialogs, const std::string &name)
 {
     for (const Dialog &dialog : dialogs)
@@ -589,6 +677,24 @@ const Control &FindKind(const Dialog &dialog, Kind kind)
     Fail(dialog.name + ": no tab control");
 }
 
+// Around the window the style sheet puts the body's 8-pixel margin; within
+// its width, over its client area, its 2-pixel frame and its caption, 13
+// pixels of text in 3 pixels of padding. The window fits a viewport of its
+// size with these.
+const long PageMargin = 8, WindowFrame = 2, CaptionHeight = 19;
+
+// The style sheet names the condition "(--window-fits)"; this writes the
+// window's size into it.
+std::string WithWindowSize(std::string style, long width, long height)
+{
+    const std::string token = "(--window-fits)";
+    std::string condition =
+        "(min-width: " + std::to_string(width) + "px) and (min-height: " + std::to_string(height) + "px)";
+    for (size_t at; (at = style.find(token)) != std::string::npos;)
+        style.replace(at, token.size(), condition);
+    return style;
+}
+
 // The main window: its caption over the tab control, whose tabs are in the
 // window's order (the table reversed) with the About tab selected. End
 // Program has no place in a browser tab, which a page cannot close: the
@@ -602,6 +708,12 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
     long width = PixelsX(main.cx);
     long height = PixelsY(tabControl.y + tabControl.cy + tabControl.y);
     long tabWidth = PixelsX(tabControl.cx);
+
+    Boxes boxes;
+    std::string windowClass = boxes.Add("width:" + std::to_string(width) + "px");
+    std::string clientClass = boxes.Add("height:" + std::to_string(height) + "px");
+    std::string tabControlClass =
+        boxes.Add(Box(PixelsX(tabControl.x), PixelsY(tabControl.y), tabWidth, PixelsY(tabControl.cy)));
 
     std::string tabs;
     for (int number = PageCount - 1; number >= 0; number--) {
@@ -625,16 +737,30 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
         const Dialog &dialog = Find(dialogs, row.templateName);
         long pageWidth = PixelsX(dialog.cx);
         long left = pageWidth < tabWidth ? (tabWidth - pageWidth) / 2 : 0;
-        templates += "<template id=\"template-" + dialog.name + "\"><div class=\"dialog\" data-template=\"" +
-                     dialog.name + "\" style=\"" + Box(left, 60, pageWidth, PixelsY(dialog.cy)) + "\">" +
-                     PageWriter(dialog, icon).Controls() + "</div></template>\n";
+        std::string place = boxes.Add(Box(left, 60, pageWidth, PixelsY(dialog.cy)));
+        std::string controls = PageWriter(dialog, icon, boxes).Controls();
+        templates += "<template id=\"template-" + dialog.name + "\"><div class=\"dialog " + place +
+                     "\" data-template=\"" + dialog.name + "\">" + controls + "</div></template>\n";
     }
+
+    long fitWidth = width + 2 * PageMargin;  // the frame is within the width
+    long fitHeight = height + CaptionHeight + 2 * (WindowFrame + PageMargin);
+    std::string styleText = WithWindowSize(Compact(style), fitWidth, fitHeight) +
+                            WithWindowSize("@media (--window-fits) {\n" + boxes.Rules() + "}\n", fitWidth, fitHeight);
+    std::string scriptText = Compact(script);
+    std::string policy = "default-src 'none'; script-src 'sha256-" + Base64(Sha256(scriptText)) +
+                         "' 'wasm-unsafe-eval'; style-src 'sha256-" + Base64(Sha256(styleText)) +
+                         "'; img-src data:; manifest-src 'self'; worker-src 'self'; base-uri 'none'; "
+                         "form-action 'none'";
 
     auto versionText = [&](const char *key) {
         auto found = version.find(key);
         return found == version.end() ? std::string() : Escape(found->second);
     };
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+           policy +
+           "\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<meta name=\"author\" content=\"" +
            versionText("CompanyName") +
@@ -643,20 +769,19 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
            versionText("LegalCopyright") +
            "\">\n"
            "<title>" +
-           Escape(main.caption) + "</title>\n<link rel=\"icon\" href=\"" + icon + "\">\n<style>\n" + Compact(style) +
-           "</style>\n</head>\n<body>\n<main>\n<div class=\"window\" style=\"width:" + std::to_string(width) +
-           "px\">\n<h1 class=\"caption\">" + Escape(main.caption) +
-           "</h1>\n<div class=\"client\" style=\"height:" + std::to_string(height) +
-           "px\">\n<div class=\"tabcontrol\"" + " data-control-id=\"" + std::to_string(tabControl.id) + "\" style=\"" +
-           Box(PixelsX(tabControl.x), PixelsY(tabControl.y), tabWidth, PixelsY(tabControl.cy)) + "\">\n" +
+           Escape(main.caption) + "</title>\n<link rel=\"icon\" href=\"" + icon + "\">\n<style>" + styleText +
+           "</style>\n</head>\n<body>\n<main>\n<div class=\"window " + windowClass + "\">\n<h1 class=\"caption\">" +
+           Escape(main.caption) + "</h1>\n<div class=\"client " + clientClass + "\">\n<div class=\"tabcontrol " +
+           tabControlClass + "\" data-control-id=\"" + std::to_string(tabControl.id) + "\">\n" +
            "<div role=\"tablist\" aria-label=\"" + Escape(main.caption) + "\">" + tabs + "</div>\n" +
            "<div id=\"page\" role=\"tabpanel\" tabindex=\"-1\"></div>\n</div>\n</div>\n</div>\n" +
+           "<span id=\"unit-word\" hidden>unit</span>\n"
            "<dialog id=\"message\" role=\"alertdialog\" aria-modal=\"true\" aria-labelledby=\"message-title\" "
            "aria-describedby=\"message-text\">\n<h2 class=\"caption\" id=\"message-title\"></h2>\n"
            "<div class=\"message\"><span class=\"error\" aria-hidden=\"true\"></span><p id=\"message-text\"></p>"
            "</div>\n<div class=\"buttons\"><button type=\"button\" autofocus>OK</button></div>\n</dialog>\n</main>\n" +
            templates + "<script type=\"application/wasm\" id=\"calculators\">" + Base64(module) +
-           "</script>\n<script type=\"module\">\n" + Compact(script) + "</script>\n</body>\n</html>\n";
+           "</script>\n<script type=\"module\">" + scriptText + "</script>\n</body>\n</html>\n";
 }
 
 std::string JsonString(const std::string &text)

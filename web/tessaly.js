@@ -1,14 +1,15 @@
 // The browser host's side of the page: the ten control operations on the
 // DOM, the tabs, the message dialog and the keyboard. The calculators are the
 // WebAssembly module inlined beside this script; the layout is the dialog
-// templates, written into the page as <template> elements by the build.
+// templates, written into the page as <template> elements by the build, and
+// the style sheet chooses between the window's layout and the touch layout.
+// The page scales nothing itself: the browser's zoom is the user's.
 
 const tabs = [...document.querySelectorAll('[role="tab"]')];
 const panel = document.getElementById('page');
 const message = document.getElementById('message');
 const messageTitle = document.getElementById('message-title');
 const messageText = document.getElementById('message-text');
-const windowBox = document.querySelector('.window');
 
 let calculators = null;  // the module's exports, once instantiated
 let memory = null;
@@ -108,10 +109,12 @@ class UnitDropDown {
         return !this.list.hidden;
     }
 
+    // On a phone the list may open below the screen's edge: it comes into view.
     open() {
         this.list.hidden = false;
         this.input.setAttribute('aria-expanded', 'true');
         this.highlight(this.selected >= 0 ? this.selected : 0);
+        this.list.scrollIntoView({ block: 'nearest' });
     }
 
     close() {
@@ -166,6 +169,30 @@ class UnitDropDown {
         event.preventDefault();
         event.stopPropagation();
     }
+}
+
+// Invisible format characters (soft hyphen, zero-width space, direction
+// marks: Unicode's Cf) never reach a field, so that a field showing "49"
+// computes 49; however the text arrives, typed, pasted or dropped.
+const formatCharacter = /\p{Cf}/u;
+const formatCharacters = /\p{Cf}/gu;
+
+function keepVisibleText(input) {
+    input.addEventListener('beforeinput', (event) => {
+        if (event.data === null || !formatCharacter.test(event.data))
+            return;
+        // Inserted again without them, within the field's length.
+        event.preventDefault();
+        document.execCommand('insertText', false, event.data.replace(formatCharacters, ''));
+    });
+    // What came in some other way (an input method) is cleaned afterwards.
+    input.addEventListener('input', () => {
+        if (!formatCharacter.test(input.value))
+            return;
+        const caret = input.value.slice(0, input.selectionEnd).replace(formatCharacters, '').length;
+        input.value = input.value.replace(formatCharacters, '');
+        input.setSelectionRange(caret, caret);
+    });
 }
 
 // The focus the page's message gives back when it is dismissed.
@@ -230,8 +257,8 @@ const operations = {
     },
 };
 
-// OK or Escape dismiss the message, and the focus goes where the page
-// asked for it while the message was up.
+// OK, Enter or Escape dismiss the message, and the focus goes where the
+// page asked for it while the message was up.
 function dismissMessage() {
     message.close();
     const target = focusAfterMessage;
@@ -239,11 +266,31 @@ function dismissMessage() {
     if (target && target.isConnected)
         target.focus();
 }
-message.querySelector('button').addEventListener('click', dismissMessage);
+// The second click of a double-click on the page's OK may land on the
+// message's: the message stays until it has been seen.
+message.querySelector('button').addEventListener('click', (event) => {
+    if (event.detail <= 1)
+        dismissMessage();
+});
 message.addEventListener('cancel', (event) => {
     event.preventDefault();
     dismissMessage();
 });
+
+// While the message is up the focus stays on its OK and no key of the
+// page's reaches the page behind it: Tab keeps to the OK, Enter dismisses
+// the message, but not the Enter held down that computed and showed it;
+// Escape is the dialog's own.
+function messageKey(event) {
+    if (event.key === 'Tab' || (event.key === 'Enter' && event.repeat)) {
+        message.querySelector('button').focus();
+    } else if (event.key === 'Enter' && !event.ctrlKey && !event.altKey) {
+        dismissMessage();
+    } else {
+        return;
+    }
+    event.preventDefault();
+}
 
 // A fresh page from its template, as the window creates its page anew.
 function showPage(tab) {
@@ -261,6 +308,7 @@ function showPage(tab) {
     for (const input of element.querySelectorAll('input:not([type])')) {
         input.autocomplete = 'off';
         input.spellcheck = false;
+        keepVisibleText(input);
     }
     const controls = new Map();
     const dropDowns = new Map();
@@ -289,13 +337,30 @@ function selectTab(tab) {
 for (const tab of tabs)
     tab.addEventListener('click', () => selectTab(tab));
 
+// The tab list as the web's tabs: the selected tab is its one Tab stop,
+// the arrows, Home and End select and focus the others.
+function tabKey(key, position) {
+    const next = key === 'Home' ? tabs[0]
+        : key === 'End' ? tabs[tabs.length - 1]
+        : tabs[(position + (key === 'ArrowRight' ? 1 : tabs.length - 1)) % tabs.length];
+    selectTab(next);
+    next.focus();
+}
+const tabKeys = ['ArrowRight', 'ArrowLeft', 'Home', 'End'];
+
+// The window's keys, where the browser delivers them: a desktop browser
+// keeps Ctrl+PgDn and Ctrl+PgUp for its own tabs. Tab follows the page's
+// order, from the selected tab through the page's stops and on to the
+// browser.
 document.addEventListener('keydown', (event) => {
     const { key, ctrlKey, altKey, shiftKey } = event;
+    if (message.open)
+        return messageKey(event);
     const position = tabs.findIndex((tab) => tab.getAttribute('aria-selected') === 'true');
     if (ctrlKey && !altKey && (key === 'PageDown' || key === 'PageUp')) {
         const step = key === 'PageDown' ? 1 : tabs.length - 1;
         selectTab(tabs[(position + step) % tabs.length]);
-    } else if (altKey && !ctrlKey && /^Key[A-Z]$/.test(event.code) && !message.open) {
+    } else if (altKey && !ctrlKey && /^Key[A-Z]$/.test(event.code)) {
         // A letter goes to the page's own buttons first, then to the tabs.
         const shortcut = `Alt+${event.code.slice(3)}`;
         const target = [...shown.element.querySelectorAll('button'), ...tabs]
@@ -303,10 +368,8 @@ document.addEventListener('keydown', (event) => {
         if (!target)
             return;
         target.click();
-    } else if (event.target.getAttribute('role') === 'tab' && (key === 'ArrowRight' || key === 'ArrowLeft')) {
-        const next = tabs[(position + (key === 'ArrowRight' ? 1 : tabs.length - 1)) % tabs.length];
-        selectTab(next);
-        next.focus();
+    } else if (event.target.getAttribute('role') === 'tab' && tabKeys.includes(key) && !ctrlKey && !altKey) {
+        tabKey(key, position);
     } else if (event.target.type === 'radio' && key.startsWith('Arrow')) {
         // The choice moves among the page's radio buttons alone, wrapping round.
         const radios = [...shown.element.querySelectorAll('input[type="radio"]')];
@@ -314,15 +377,7 @@ document.addEventListener('keydown', (event) => {
         const next = radios[(radios.indexOf(event.target) + (backwards ? radios.length - 1 : 1)) % radios.length];
         next.checked = true;
         next.focus();
-    } else if (key === 'Tab' && !ctrlKey && !altKey && shown.element.contains(event.target)) {
-        // Tab goes round the page's stops, as in the window's page.
-        const stops = [...shown.element.querySelectorAll('input, button')]
-            .filter((stop) => stop.tabIndex >= 0 && (stop.type !== 'radio' || stop.checked));
-        const at = stops.indexOf(event.target);
-        if (at !== (shiftKey ? 0 : stops.length - 1))
-            return;
-        stops[shiftKey ? stops.length - 1 : 0].focus();
-    } else if (key === 'Enter' && !ctrlKey && !altKey && !shiftKey && !message.open &&
+    } else if (key === 'Enter' && !ctrlKey && !altKey && !shiftKey &&
                shown.element.contains(event.target) && event.target.tagName !== 'BUTTON') {
         compute();
     } else {
@@ -330,19 +385,6 @@ document.addEventListener('keydown', (event) => {
     }
     event.preventDefault();
 });
-
-// Scaled down to fit a narrow screen, never up.
-function fitWidth() {
-    windowBox.style.zoom = '';
-    const width = windowBox.offsetWidth;
-    const room = document.documentElement.clientWidth - 16;
-    if (width > room)
-        windowBox.style.zoom = String(room / width);
-}
-window.addEventListener('resize', fitWidth);
-fitWidth();
-
-showPage(tabs.find((tab) => tab.getAttribute('aria-selected') === 'true'));
 
 // Served as the web app folder's index.html, the page is an installable app
 // that its service worker keeps offline. The single file, from a file or a
@@ -362,8 +404,10 @@ function installApp() {
 installApp();
 
 // The module is inlined as base64: a page opened from a file may fetch nothing.
-const inlined = document.getElementById('calculators');
-if (inlined && inlined.textContent.trim()) {
+async function loadCalculators() {
+    const inlined = document.getElementById('calculators');
+    if (!inlined || !inlined.textContent.trim())
+        return;
     const binary = atob(inlined.textContent.trim());
     const bytes = new Uint8Array(binary.length);
     for (let i = 0; i < binary.length; i++)
@@ -377,3 +421,7 @@ if (inlined && inlined.textContent.trim()) {
     calculators.CreatePage(shown.number);
     document.documentElement.dataset.ready = 'true';
 }
+
+// The start: the About page at once, then its calculators.
+showPage(tabs.find((tab) => tab.getAttribute('aria-selected') === 'true'));
+await loadCalculators();
