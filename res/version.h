@@ -1,10 +1,13 @@
-// The program's version: the version record and the About page both take it from here.
+// The program's version: the version record and the About page both take it
+// from here, and the browser page the record's maker and copyright.
 #pragma once
 
 #define TESSALY_VERSION_MAJOR 1
 #define TESSALY_VERSION_MINOR 1
 #define TESSALY_VERSION_PATCH 0
 #define TESSALY_RELEASE_DATE "October 2008"
+#define TESSALY_COMPANY_NAME "The Tessaly authors"
+#define TESSALY_COPYRIGHT "Copyright (C) the Tessaly authors"
 
 // The fixed file and product version of the version record, deliberately not
 // the release number: the record's strings and the About page name the release.

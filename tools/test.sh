@@ -90,13 +90,11 @@ stage --after "native build" "browser tests" bash tests/web/run.sh
 
 # A ninth page, the tests' own (tests/fixture), in build folders of its own:
 # the native tests and the browser page take it up, and tessaly.exe with it
-# stays within 32 KiB. The browser page's build step preprocesses the
-# resource script on the compiler's own include path, where the fixture's
-# template is then found.
+# stays within 32 KiB.
 nine_page_build() {
     local fixture=(-DBUILD_TESTING=ON -DTESSALY_FIXTURE_PAGE=ON)
     cmake -S . -B build/fixture "${fixture[@]}" >/dev/null
-    C_INCLUDE_PATH=$PWD/tests/fixture cmake --build build/fixture -j"$(nproc)"
+    cmake --build build/fixture -j"$(nproc)"
     ctest --test-dir build/fixture --output-on-failure
     TESSALY_BUILD=$PWD/build/fixture bash tests/web/run.sh
     configure_win32 build/fixture-win32 "${fixture[@]}"

@@ -1,24 +1,27 @@
 // Writes the browser page from the window's own resources: the DIALOG
-// templates of the preprocessed resource script give every control's kind,
-// id, caption, place, size and tab stop, the page table the tabs, and the
-// icon, the module, the script and the style sheet are inlined, so that the
-// page is one file that fetches nothing. Where the window fits the viewport
-// the controls sit in their template boxes; elsewhere the style sheet lays
-// the same controls out in one column for touch. The page's own policy
-// allows its inline script and style by their hashes and nothing else.
-//   make_page html RESOURCES ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
-//   make_page layout RESOURCES OUT.json     (the templates, for the tests)
+// templates, as windres compiled them, give every control's kind, id,
+// caption, place, size and tab stop, the page table the tabs, version.h the
+// author and copyright of the version record, and the icon, the module, the
+// script and the style sheet are inlined, so that the page is one file that
+// fetches nothing. Where the window fits the viewport the controls sit in
+// their template boxes; elsewhere the style sheet lays the same controls out
+// in one column for touch. The page's own policy allows its inline script and
+// style by their hashes and nothing else.
+//   make_page html RESOURCES.res ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
+//   make_page layout RESOURCES.res OUT.json     (the templates, for the tests)
 #include "calculators.h"
+#include "resource_file.h"
+#include "version.h"
 
+#include <ctype.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <strings.h>
 
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -47,102 +50,6 @@ void WriteFile(const std::string &path, const std::string &text)
         Fail("cannot write " + path);
 }
 
-// The resource script after the preprocessor: strings, numbers, names and
-// punctuation. Adjacent strings join, as the resource compiler joins them.
-struct Token {
-    enum Kind { End, String, Number, Name, Punct } kind;
-    std::string text;
-    long number = 0;
-};
-
-class Lexer {
-public:
-    explicit Lexer(std::string text) : text_(std::move(text)) {}
-
-    Token Next()
-    {
-        Token token = Scan();
-        if (token.kind == Token::String) {
-            size_t mark;
-            Token more;
-            while ((mark = at_, more = Scan()).kind == Token::String)
-                token.text += more.text;
-            at_ = mark;
-        }
-        return token;
-    }
-
-    Token Peek()
-    {
-        size_t mark = at_;
-        Token token = Next();
-        at_ = mark;
-        return token;
-    }
-
-private:
-    Token Scan()
-    {
-        for (;;) {
-            while (at_ < text_.size() && isspace(static_cast<unsigned char>(text_[at_])))
-                at_++;
-            if (at_ < text_.size() && text_[at_] == '#') {  // line markers and pragmas
-                while (at_ < text_.size() && text_[at_] != '\n')
-                    at_++;
-                continue;
-            }
-            break;
-        }
-        Token token;
-        if (at_ >= text_.size()) {
-            token.kind = Token::End;
-            return token;
-        }
-        char c = text_[at_];
-        if (c == '"') {
-            token.kind = Token::String;
-            for (at_++; at_ < text_.size(); at_++) {
-                if (text_[at_] == '"') {
-                    if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
-                        token.text += '"';
-                        at_++;
-                        continue;
-                    }
-                    at_++;
-                    break;
-                }
-                if (text_[at_] == '\\' && at_ + 1 < text_.size()) {
-                    char escaped = text_[++at_];
-                    token.text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
-                    continue;
-                }
-                token.text += text_[at_];
-            }
-        } else if (isdigit(static_cast<unsigned char>(c))) {
-            token.kind = Token::Number;
-            size_t start = at_;
-            while (at_ < text_.size() && isalnum(static_cast<unsigned char>(text_[at_])))
-                at_++;
-            token.text = text_.substr(start, at_ - start);
-            token.number = strtol(token.text.c_str(), nullptr, 0);
-        } else if (isalpha(static_cast<unsigned char>(c)) || c == '_') {
-            token.kind = Token::Name;
-            size_t start = at_;
-            while (at_ < text_.size() && (isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_'))
-                at_++;
-            token.text = text_.substr(start, at_ - start);
-        } else {
-            token.kind = Token::Punct;
-            token.text = std::string(1, c);
-            at_++;
-        }
-        return token;
-    }
-
-    const std::string text_;
-    size_t at_ = 0;
-};
-
 enum class Kind { GroupBox, Radio, Edit, DropDown, Button, Static, Icon, Tabs };
 
 struct Control {
@@ -161,194 +68,93 @@ struct Dialog {
     std::vector<Control> controls;
 };
 
-// A style: the flags named, with NOT for those taken away. Only the names
-// matter here; the resource compiler has the values.
-struct Style {
-    std::vector<std::string> set, cleared;
-    bool Has(const std::string &flag) const
-    {
-        for (const std::string &name : set)
-            if (name == flag)
-                return true;
-        return false;
-    }
-    bool Clears(const std::string &flag) const
-    {
-        for (const std::string &name : cleared)
-            if (name == flag)
-                return true;
-        return false;
-    }
+// The page's form of a compiled control: by its class, and the type its
+// style's low bits give under the class's mask.
+// clang-format off
+const struct {
+    uint16_t classAtom;
+    uint32_t typeMask, type;
+    Kind kind;
+} Forms[] = {
+    {resources::ButtonClass,   resources::ButtonTypeMask,   resources::GroupBox,          Kind::GroupBox},
+    {resources::ButtonClass,   resources::ButtonTypeMask,   resources::AutoRadioButton,   Kind::Radio},
+    {resources::ButtonClass,   resources::ButtonTypeMask,   resources::PushButton,        Kind::Button},
+    {resources::ButtonClass,   resources::ButtonTypeMask,   resources::DefaultPushButton, Kind::Button},
+    {resources::EditClass,     0,                           0,                            Kind::Edit},
+    {resources::ComboBoxClass, resources::ComboBoxTypeMask, resources::DropDown,          Kind::DropDown},
+    {resources::ComboBoxClass, resources::ComboBoxTypeMask, resources::DropDownList,      Kind::DropDown},
+    {resources::StaticClass,   resources::StaticTypeMask,   resources::LeftText,          Kind::Static},
+    {resources::StaticClass,   resources::StaticTypeMask,   resources::StaticIcon,        Kind::Icon},
 };
+// clang-format on
 
-class Reader {
-public:
-    explicit Reader(std::string text) : lexer_(std::move(text)) {}
+// The tab control is a common control, named by its class; class names
+// match whatever their case (windres stores them upper-cased).
+const char TabControlClass[] = "SysTabControl32";
 
-    std::vector<Dialog> Dialogs()
-    {
-        std::vector<Dialog> dialogs;
-        for (Token token = lexer_.Next(); token.kind != Token::End; token = lexer_.Next()) {
-            if (token.kind == Token::Name && lexer_.Peek().text == "DIALOG") {
-                lexer_.Next();
-                dialogs.push_back(ReadDialog(token.text));
-            } else if (token.kind == Token::Name && token.text == "VALUE" && lexer_.Peek().kind == Token::String) {
-                std::string key = lexer_.Next().text;
-                if (lexer_.Next().text == "," && lexer_.Peek().kind == Token::String)
-                    versionTexts[key] = lexer_.Next().text;
-            }
-        }
-        return dialogs;
-    }
-
-    std::map<std::string, std::string> versionTexts;
-
-private:
-    long ReadNumber()
-    {
-        Token token = lexer_.Next();
-        bool negative = token.text == "-";
-        if (negative)
-            token = lexer_.Next();
-        long value = 0;
-        if (token.kind == Token::Number)
-            value = token.number;
-        else if (token.text == "IDOK")  // the platform's own command ids
-            value = 1;
-        else if (token.text == "IDCANCEL")
-            value = 2;
-        else
-            Fail("expected a number, found '" + token.text + "'");
-        return negative ? -value : value;
-    }
-
-    void Expect(const char *text)
-    {
-        Token token = lexer_.Next();
-        if (token.text != text)
-            Fail(std::string("expected '") + text + "', found '" + token.text + "'");
-    }
-
-    bool Comma()
-    {
-        if (lexer_.Peek().text != ",")
-            return false;
-        lexer_.Next();
-        return true;
-    }
-
-    Style ReadStyle()
-    {
-        Style style;
-        for (;;) {
-            bool clear = false;
-            Token token = lexer_.Next();
-            if (token.text == "NOT") {
-                clear = true;
-                token = lexer_.Next();
-            }
-            (clear ? style.cleared : style.set).push_back(token.text);
-            if (lexer_.Peek().text != "|")
-                return style;
-            lexer_.Next();
-        }
-    }
-
-    void ReadRect(Control &control)
-    {
-        control.x = ReadNumber();
-        Expect(",");
-        control.y = ReadNumber();
-        Expect(",");
-        control.cx = ReadNumber();
-        Expect(",");
-        control.cy = ReadNumber();
-    }
-
-    Dialog ReadDialog(const std::string &name)
-    {
-        Dialog dialog;
-        dialog.name = name;
-        ReadNumber();
-        Expect(",");
-        ReadNumber();
-        Expect(",");
-        dialog.cx = ReadNumber();
-        Expect(",");
-        dialog.cy = ReadNumber();
-        for (Token token = lexer_.Next(); token.text != "BEGIN" && token.text != "{"; token = lexer_.Next()) {
-            if (token.kind == Token::End)
-                Fail(name + ": no BEGIN");
-            if (token.text == "CAPTION")
-                dialog.caption = lexer_.Next().text;
-        }
-        for (Token token = lexer_.Next(); token.text != "END" && token.text != "}"; token = lexer_.Next()) {
-            if (token.kind != Token::Name)
-                Fail(name + ": expected a control, found '" + token.text + "'");
-            dialog.controls.push_back(ReadControl(name, token.text));
-        }
-        return dialog;
-    }
-
-    // The statements of the templates, with the tab stops the resource
-    // compiler gives each by default.
-    Control ReadControl(const std::string &dialog, const std::string &statement)
-    {
-        Control control;
-        bool hasText = statement != "EDITTEXT" && statement != "COMBOBOX";
-        if (hasText) {
-            control.text = lexer_.Next().text;
-            Expect(",");
-        }
-        control.id = ReadNumber();
-        Expect(",");
-        Style style;
-        std::string className;
-        if (statement == "CONTROL") {
-            className = lexer_.Next().text;
-            Expect(",");
-            style = ReadStyle();
-            Expect(",");
-            ReadRect(control);
-        } else {
-            ReadRect(control);
-            if (Comma())
-                style = ReadStyle();
-        }
-        if (Comma())
-            ReadStyle();  // extended style
-
-        if (statement == "GROUPBOX") {
-            control.kind = Kind::GroupBox;
-        } else if (statement == "AUTORADIOBUTTON" || statement == "RADIOBUTTON") {
-            control.kind = Kind::Radio;
-            control.tabStop = true;
-        } else if (statement == "EDITTEXT") {
-            control.kind = Kind::Edit;
-            control.tabStop = true;
-        } else if (statement == "COMBOBOX") {
-            control.kind = Kind::DropDown;
-            control.tabStop = false;
-        } else if (statement == "PUSHBUTTON" || statement == "DEFPUSHBUTTON") {
-            control.kind = Kind::Button;
-            control.tabStop = true;
-            control.isDefault = statement == "DEFPUSHBUTTON";
-        } else if (statement == "LTEXT" || statement == "RTEXT" || statement == "CTEXT") {
-            control.kind = style.Has("SS_ICON") ? Kind::Icon : Kind::Static;
-        } else if (statement == "CONTROL" && className == "SysTabControl32") {
-            control.kind = Kind::Tabs;
-        } else {
-            Fail(dialog + ": no page form for " + statement + " " + className);
-        }
-        if (style.Has("WS_TABSTOP"))
-            control.tabStop = true;
-        if (style.Clears("WS_TABSTOP"))
-            control.tabStop = false;
+Control ControlOf(const std::string &dialog, const resources::DialogControl &compiled)
+{
+    Control control;
+    control.text = compiled.text;
+    control.id = compiled.id;
+    control.x = compiled.x;
+    control.y = compiled.y;
+    control.cx = compiled.cx;
+    control.cy = compiled.cy;
+    control.tabStop = compiled.style & resources::TabStop;
+    if (compiled.classAtom == 0 && strcasecmp(compiled.className.c_str(), TabControlClass) == 0) {
+        control.kind = Kind::Tabs;
         return control;
     }
+    for (const auto &form : Forms) {
+        if (form.classAtom == compiled.classAtom && (compiled.style & form.typeMask) == form.type) {
+            control.kind = form.kind;
+            control.isDefault = form.classAtom == resources::ButtonClass && form.type == resources::DefaultPushButton;
+            return control;
+        }
+    }
+    char style[16];
+    snprintf(style, sizeof style, "%#x", static_cast<unsigned>(compiled.style));
+    Fail(dialog + ": no page form for control " + std::to_string(compiled.id) + " of class " +
+         (compiled.classAtom ? std::to_string(compiled.classAtom) : compiled.className) + ", style " + style);
+}
 
-    Lexer lexer_;
-};
+const Dialog &Find(const std::vector<Dialog> &dialogs, const std::string &name)
+{
+    for (const Dialog &dialog : dialogs)
+        if (dialog.name == name)
+            return dialog;
+    Fail("no template " + name);
+}
+
+// The templates the window shows, in the order it comes to them: its own,
+// then each page's in the page table's order, once.
+std::vector<Dialog> ReadWindowDialogs(const std::string &path)
+{
+    std::vector<resources::Resource> entries;
+    if (!resources::ReadResourceFile(path, entries))
+        Fail("cannot read the compiled resources " + path);
+    std::vector<Dialog> compiled;
+    for (const resources::Resource &entry : entries) {
+        if (entry.type != resources::DialogType)
+            continue;
+        resources::DialogTemplate dialog;
+        if (!resources::ReadDialogTemplate(entry.bytes, dialog))
+            Fail(path + ": template " + entry.name + " is not a DIALOG one, or is cut short");
+        compiled.push_back({entry.name, dialog.cx, dialog.cy, dialog.caption, {}});
+        for (const resources::DialogControl &control : dialog.controls)
+            compiled.back().controls.push_back(ControlOf(entry.name, control));
+    }
+    std::vector<Dialog> dialogs = {Find(compiled, "MAINDIALOG")};
+    for (const PageTableRow &row : PageTable) {
+        bool done = false;
+        for (const Dialog &dialog : dialogs)
+            done |= dialog.name == row.templateName;
+        if (!done)
+            dialogs.push_back(Find(compiled, row.templateName));
+    }
+    return dialogs;
+}
 
 // Dialog units to pixels as Windows has them for 8-point MS Sans Serif at
 // 96 DPI: base units of 6 by 13 pixels, each coordinate rounded by itself.
@@ -661,14 +467,6 @@ std::string Sha256(const std::string &text)
     return digest;
 }
 
-const Dialog &Find(const std::vector<Dialog> &dialogs, const std::string &name)
-{
-    for (const Dialog &dialog : dialogs)
-        if (dialog.name == name)
-            return dialog;
-    Fail("no template " + name);
-}
-
 const Control &FindKind(const Dialog &dialog, Kind kind)
 {
     for (const Control &control : dialog.controls)
@@ -699,11 +497,10 @@ std::string WithWindowSize(std::string style, long width, long height)
 // window's order (the table reversed) with the About tab selected. End
 // Program has no place in a browser tab, which a page cannot close: the
 // window ends below the tab control.
-std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::string, std::string> &version,
-                     const std::string &icon, const std::string &module, const std::string &script,
-                     const std::string &style)
+std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon, const std::string &module,
+                     const std::string &script, const std::string &style)
 {
-    const Dialog &main = Find(dialogs, "MAINDIALOG");
+    const Dialog &main = dialogs.front();
     const Control &tabControl = FindKind(main, Kind::Tabs);
     long width = PixelsX(main.cx);
     long height = PixelsY(tabControl.y + tabControl.cy + tabControl.y);
@@ -726,15 +523,8 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
     }
 
     std::string templates;
-    std::vector<std::string> written;
-    for (const PageTableRow &row : PageTable) {
-        bool done = false;
-        for (const std::string &name : written)
-            done |= name == row.templateName;
-        if (done)
-            continue;
-        written.push_back(row.templateName);
-        const Dialog &dialog = Find(dialogs, row.templateName);
+    for (size_t d = 1; d < dialogs.size(); d++) {
+        const Dialog &dialog = dialogs[d];
         long pageWidth = PixelsX(dialog.cx);
         long left = pageWidth < tabWidth ? (tabWidth - pageWidth) / 2 : 0;
         std::string place = boxes.Add(Box(left, 60, pageWidth, PixelsY(dialog.cy)));
@@ -753,20 +543,16 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::map<std::str
                          "'; img-src data: 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; "
                          "form-action 'none'";
 
-    auto versionText = [&](const char *key) {
-        auto found = version.find(key);
-        return found == version.end() ? std::string() : Escape(found->second);
-    };
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
            policy +
            "\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<meta name=\"author\" content=\"" +
-           versionText("CompanyName") +
+           Escape(TESSALY_COMPANY_NAME) +
            "\">\n"
            "<meta name=\"copyright\" content=\"" +
-           versionText("LegalCopyright") +
+           Escape(TESSALY_COPYRIGHT) +
            "\">\n"
            "<title>" +
            Escape(main.caption) + "</title>\n<link rel=\"icon\" href=\"" + icon + "\">\n<style>" + styleText +
@@ -831,20 +617,17 @@ int main(int argc, char **argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 7 && args[0] == "html") {
-        Reader reader(ReadFile(args[1]));
-        std::vector<Dialog> dialogs = reader.Dialogs();
         std::string icon = "data:image/png;base64," + Base64(ReadFile(args[2]));
         std::string module = args[3] == "-" ? "" : ReadFile(args[3]);
-        WriteFile(args[6], PageHtml(dialogs, reader.versionTexts, icon, module, ReadFile(args[4]), ReadFile(args[5])));
+        WriteFile(args[6], PageHtml(ReadWindowDialogs(args[1]), icon, module, ReadFile(args[4]), ReadFile(args[5])));
         return 0;
     }
     if (args.size() == 3 && args[0] == "layout") {
-        Reader reader(ReadFile(args[1]));
-        WriteFile(args[2], LayoutJson(reader.Dialogs()));
+        WriteFile(args[2], LayoutJson(ReadWindowDialogs(args[1])));
         return 0;
     }
     fprintf(stderr,
-            "usage: make_page html RESOURCES ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html\n"
-            "       make_page layout RESOURCES OUT.json\n");
+            "usage: make_page html RESOURCES.res ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html\n"
+            "       make_page layout RESOURCES.res OUT.json\n");
     return 2;
 }

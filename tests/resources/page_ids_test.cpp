@@ -17,12 +17,12 @@
 
 namespace {
 
+using resources::AutoRadioButton;
 using resources::ButtonClass;
+using resources::ButtonTypeMask;
 using resources::ComboBoxClass;
 using resources::DialogControl;
 using resources::EditClass;
-
-enum : uint32_t { ButtonTypeMask = 0xF, AutoRadioButton = 0x9 };
 
 // The controls of each template by id, by template name.
 std::map<std::string, std::map<int, DialogControl>> ReadTemplates()

@@ -59,6 +59,39 @@ TEST(ResourceFile, ReadsATemplateControlByControl)
     EXPECT_EQ(dialog.controls[1].cy, 14);
 }
 
+// The style constants against what windres stores for each statement.
+TEST(ResourceFile, TellsEachKindOfControlByItsStyle)
+{
+    using namespace resources;
+    // clang-format off
+    const struct {
+        const char *dialog;
+        size_t index;
+        uint16_t classAtom;
+        uint32_t typeMask, type;
+        bool tabStop;
+    } cases[] = {
+        {"RESONANCE",  0,  ButtonClass,   ButtonTypeMask,   GroupBox,          false},
+        {"RESONANCE",  1,  ButtonClass,   ButtonTypeMask,   AutoRadioButton,   false},  // NOT WS_TABSTOP
+        {"RESONANCE",  5,  EditClass,     0,                0,                 true},
+        {"RESONANCE",  6,  ComboBoxClass, ComboBoxTypeMask, DropDown,          true},
+        {"RESONANCE",  13, ButtonClass,   ButtonTypeMask,   DefaultPushButton, true},
+        {"MAINDIALOG", 1,  ButtonClass,   ButtonTypeMask,   PushButton,        true},
+        {"ABOUT",      0,  StaticClass,   StaticTypeMask,   LeftText,          false},
+        {"ABOUT",      3,  StaticClass,   StaticTypeMask,   StaticIcon,        false},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        DialogTemplate dialog;
+        ASSERT_TRUE(ReadDialogTemplate(TemplateBytes(c.dialog), dialog)) << c.dialog;
+        ASSERT_LT(c.index, dialog.controls.size()) << c.dialog;
+        const DialogControl &control = dialog.controls[c.index];
+        EXPECT_EQ(control.classAtom, c.classAtom) << c.dialog << " " << c.index;
+        EXPECT_EQ(control.style & c.typeMask, c.type) << c.dialog << " " << c.index;
+        EXPECT_EQ((control.style & TabStop) != 0, c.tabStop) << c.dialog << " " << c.index;
+    }
+}
+
 TEST(ResourceFile, RefusesATemplateCutShortOrExtended)
 {
     std::vector<uint8_t> bytes = TemplateBytes("RESONANCE");

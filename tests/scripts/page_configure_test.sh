@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
 # The configure check of the browser page: a machine that lacks a part of
-# clang's WebAssembly tool chain builds everything else and says, when the
-# build is configured, which Debian packages the page needs; asked for the
-# page by name, the build fails with the same words. Each case hides one part
-# behind a stand-in compiler that runs the real one.
+# clang's WebAssembly tool chain, or of windres, which compiles the templates
+# the page is made from, builds everything else and says, when the build is
+# configured, which Debian packages the page needs; asked for the page by
+# name, the build fails with the same words. Each case hides one part behind
+# a stand-in program that runs the real one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 check_prefix="page configure test"
 source tests/scripts/check.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-compiler=$(command -v clang++-14)
-missing="No browser page: building it needs the Debian packages clang-14 lld-14 wasi-libc libclang-rt-14-dev-wasm32"
+# The build's variable for each program: the real program, and the packages
+# the page then needs.
+declare -A real=([TESSALY_WASM_CXX]=$(command -v clang++-14)
+                 [TESSALY_WINDRES]=$(command -v i686-w64-mingw32-windres))
+declare -A packages=([TESSALY_WASM_CXX]="clang-14 lld-14 wasi-libc libclang-rt-14-dev-wasm32"
+                     [TESSALY_WINDRES]="binutils-mingw-w64-i686 gcc-mingw-w64-i686-posix")
 
-# CASE: the part hidden, as the stand-in's extra options.
+# CASE, PROGRAM: the part hidden, as the stand-in's extra options.
 # clang-format off
 cases=(
-    "no-c-library  --sysroot=$scratch/empty"
-    "no-linker     -fuse-ld=$scratch/no-wasm-ld"
+    "no-c-library     TESSALY_WASM_CXX  --sysroot=$scratch/empty"
+    "no-linker        TESSALY_WASM_CXX  -fuse-ld=$scratch/no-wasm-ld"
+    "no-preprocessor  TESSALY_WINDRES   --preprocessor=$scratch/no-gcc"
 )
 # clang-format on
 configured() {  # DIR OPTIONS...
@@ -25,11 +31,12 @@ configured() {  # DIR OPTIONS...
     shift
     cmake -S . -B "$dir" -DBUILD_TESTING=OFF "$@" >"$dir.log" 2>&1
 }
-skips_page() {  # CASE OPTIONS
-    local dir=$scratch/$1 stand_in=$scratch/$1-clang++
-    printf '#!/bin/sh\nexec %q %s "$@"\n' "$compiler" "$2" >"$stand_in"
+skips_page() {  # CASE PROGRAM OPTIONS
+    local dir=$scratch/$1 stand_in=$scratch/$1-stand-in
+    local missing="No browser page: building it needs the Debian packages ${packages[$2]}"
+    printf '#!/bin/sh\nexec %q %s "$@"\n' "${real[$2]}" "$3" >"$stand_in"
     chmod +x "$stand_in"
-    configured "$dir" -DTESSALY_WASM_CXX="$stand_in" || { sed 's/^/  /' "$dir.log"; return 1; }
+    configured "$dir" -D"$2=$stand_in" || { sed 's/^/  /' "$dir.log"; return 1; }
     grep -qF -- "-- $missing" "$dir.log" || { echo "  configure did not say what it skips:"; sed 's/^/  /' "$dir.log"; return 1; }
     cmake --build "$dir" -j"$(nproc)" >"$dir.build.log" 2>&1 || { tail -n 20 "$dir.build.log"; return 1; }
     [ -x "$dir/tessaly-calc" ] || { echo "  no tessaly-calc built"; return 1; }
@@ -40,8 +47,8 @@ skips_page() {  # CASE OPTIONS
     grep -qF "tessaly: $missing" "$dir.page.log" || { echo "  the page target did not say why:"; sed 's/^/  /' "$dir.page.log"; return 1; }
 }
 for row in "${cases[@]}"; do
-    read -r name options <<<"$row"
-    check "$name" "see above" skips_page "$name" "$options"
+    read -r name program options <<<"$row"
+    check "$name" "see above" skips_page "$name" "$program" "$options"
 done
 
 # The real tool chain passes the same check and says nothing.

@@ -41,6 +41,25 @@ private:
 // The predefined window classes of a dialog item, by atom.
 enum : uint16_t { ButtonClass = 0x80, EditClass = 0x81, StaticClass = 0x82, ComboBoxClass = 0x85 };
 
+// The style bits that tell the templates' controls apart: a control's type
+// is its style's low bits under its class's mask, then WS_TABSTOP.
+// clang-format off
+enum : uint32_t {
+    ButtonTypeMask    = 0x0F,
+    PushButton        = 0x00,  // BS_PUSHBUTTON
+    DefaultPushButton = 0x01,  // BS_DEFPUSHBUTTON
+    GroupBox          = 0x07,  // BS_GROUPBOX
+    AutoRadioButton   = 0x09,  // BS_AUTORADIOBUTTON
+    ComboBoxTypeMask  = 0x03,
+    DropDown          = 0x02,  // CBS_DROPDOWN
+    DropDownList      = 0x03,  // CBS_DROPDOWNLIST
+    StaticTypeMask    = 0x1F,
+    LeftText          = 0x00,  // SS_LEFT
+    StaticIcon        = 0x03,  // SS_ICON
+    TabStop           = 0x00010000,  // WS_TABSTOP
+};
+// clang-format on
+
 struct DialogControl {
     int id;              // -1 for none (stored as 0xFFFF)
     uint16_t classAtom;  // a predefined class, or 0 with the class by name
