@@ -36,6 +36,16 @@ size_t Utf8Length(std::string_view text, size_t i)
     return length;
 }
 
+// Where the run of printable ASCII from text[i] ends, without the one or
+// two characters a format escapes: what it writes as it is, at once.
+size_t PlainRun(std::string_view text, size_t i, char escaped, char alsoEscaped)
+{
+    while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x20 &&
+           static_cast<unsigned char>(text[i]) < 0x7f && text[i] != escaped && text[i] != alsoEscaped)
+        i++;
+    return i;
+}
+
 // The code point of the UTF-8 sequence of that length at text[i].
 unsigned long CodePoint(std::string_view text, size_t i, size_t length)
 {
@@ -93,10 +103,7 @@ void JsonString(std::string &out, std::string_view text)
     out += '"';
     for (size_t i = 0; i < text.size(); i++) {
         // A run of what needs no escape at once.
-        size_t run = i;
-        while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x20 &&
-               static_cast<unsigned char>(text[run]) < 0x7f && text[run] != '"' && text[run] != '\\')
-            run++;
+        size_t run = PlainRun(text, i, '"', '\\');
         if (run > i) {
             out.append(text.data() + i, run - i);
             i = run - 1;
@@ -248,11 +255,7 @@ bool TextOutsideTable(const Request &request, long line)
 void AppendShown(std::string &out, std::string_view text, bool doubleQuotes)
 {
     for (size_t i = 0; i < text.size(); i++) {
-        // A run of printable ASCII at once.
-        size_t run = i;
-        while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x20 &&
-               static_cast<unsigned char>(text[run]) < 0x7f && text[run] != '"')
-            run++;
+        size_t run = PlainRun(text, i, '"', '"');
         if (run > i) {
             out.append(text.data() + i, run - i);
             i = run - 1;
