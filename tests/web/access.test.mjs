@@ -132,12 +132,18 @@ test('under its own policy the page refuses nothing it does: every page, the uni
         assert.deepEqual(page.errors, []);
         // and the policy holds: a style attribute is refused
         await page.evaluate(() => document.body.setAttribute('style', 'color: red'));
+        // the report is an event of its own, dispatched after the call
+        await page.waitForFunction(() => window.policyViolations.length > 0, null, { timeout: 5000 });
         assert.deepEqual(await page.policyViolations(), ['style-src-attr: inline'], JSON.stringify(size));
         await page.context().close();
     }
 });
 
-test('the file is at most 64 KiB', () => {
+// The nine-page build, whose ninth page is the tests' own, holds its page to
+// a limit of its own (TESSALY_PAGE_SIZE_LIMIT), as it does tessaly.exe.
+const pageSizeLimit = Number(process.env.TESSALY_PAGE_SIZE_LIMIT || 65536);
+
+test(`the file is at most ${pageSizeLimit / 1024} KiB`, () => {
     const size = statSync(pagePath).size;
-    assert.ok(size <= 65536, `${pagePath}: ${size} bytes`);
+    assert.ok(size <= pageSizeLimit, `${pagePath}: ${size} bytes`);
 });
