@@ -10,17 +10,20 @@
 //   make_page html RESOURCES.res ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
 //   make_page layout RESOURCES.res OUT.json     (the templates, for the tests)
 #include "calculators.h"
-#include "resource_file.h"
+#include "json.h"
+#include "layout.h"
 #include "version.h"
 
 #include <ctype.h>
+#include <nettle/base64.h>
+#include <nettle/sha2.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <strings.h>
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,133 +52,6 @@ void WriteFile(const std::string &path, const std::string &text)
     if (!file.flush())
         Fail("cannot write " + path);
 }
-
-enum class Kind { GroupBox, Radio, Edit, DropDown, Button, Static, Icon, Tabs };
-
-struct Control {
-    Kind kind;
-    std::string text;
-    long id = -1;
-    long x = 0, y = 0, cx = 0, cy = 0;
-    bool tabStop = false;
-    bool isDefault = false;
-};
-
-struct Dialog {
-    std::string name;
-    long cx = 0, cy = 0;
-    std::string caption;
-    std::vector<Control> controls;
-};
-
-// The page's form of a compiled control: by its class, and the type its
-// style's low bits give under the class's mask.
-// clang-format off
-const struct {
-    uint16_t classAtom;
-    uint32_t typeMask, type;
-    Kind kind;
-} Forms[] = {
-    {resources::ButtonClass,   resources::ButtonTypeMask,   resources::GroupBox,          Kind::GroupBox},
-    {resources::ButtonClass,   resources::ButtonTypeMask,   resources::AutoRadioButton,   Kind::Radio},
-    {resources::ButtonClass,   resources::ButtonTypeMask,   resources::PushButton,        Kind::Button},
-    {resources::ButtonClass,   resources::ButtonTypeMask,   resources::DefaultPushButton, Kind::Button},
-    {resources::EditClass,     0,                           0,                            Kind::Edit},
-    {resources::ComboBoxClass, resources::ComboBoxTypeMask, resources::DropDown,          Kind::DropDown},
-    {resources::ComboBoxClass, resources::ComboBoxTypeMask, resources::DropDownList,      Kind::DropDown},
-    {resources::StaticClass,   resources::StaticTypeMask,   resources::LeftText,          Kind::Static},
-    {resources::StaticClass,   resources::StaticTypeMask,   resources::StaticIcon,        Kind::Icon},
-};
-// clang-format on
-
-// The tab control is a common control, named by its class; class names
-// match whatever their case (windres stores them upper-cased).
-const char TabControlClass[] = "SysTabControl32";
-
-Control ControlOf(const std::string &dialog, const resources::DialogControl &compiled)
-{
-    Control control;
-    control.text = compiled.text;
-    control.id = compiled.id;
-    control.x = compiled.x;
-    control.y = compiled.y;
-    control.cx = compiled.cx;
-    control.cy = compiled.cy;
-    control.tabStop = compiled.style & resources::TabStop;
-    if (compiled.classAtom == 0 && strcasecmp(compiled.className.c_str(), TabControlClass) == 0) {
-        control.kind = Kind::Tabs;
-        return control;
-    }
-    for (const auto &form : Forms) {
-        if (form.classAtom == compiled.classAtom && (compiled.style & form.typeMask) == form.type) {
-            control.kind = form.kind;
-            control.isDefault = form.classAtom == resources::ButtonClass && form.type == resources::DefaultPushButton;
-            return control;
-        }
-    }
-    char style[16];
-    snprintf(style, sizeof style, "%#x", static_cast<unsigned>(compiled.style));
-    Fail(dialog + ": no page form for control " + std::to_string(compiled.id) + " of class " +
-         (compiled.classAtom ? std::to_string(compiled.classAtom) : compiled.className) + ", style " + style);
-}
-
-const Dialog &Find(const std::vector<Dialog> &dialogs, const std::string &name)
-{
-    for (const Dialog &dialog : dialogs)
-        if (dialog.name == name)
-            return dialog;
-    Fail("no template " + name);
-}
-
-// The templates the window shows, in the order it comes to them: its own,
-// then each page's in the page table's order, once.
-std::vector<Dialog> ReadWindowDialogs(const std::string &path)
-{
-    std::vector<resources::Resource> entries;
-    if (!resources::ReadResourceFile(path, entries))
-        Fail("cannot read the compiled resources " + path);
-    std::vector<Dialog> compiled;
-    for (const resources::Resource &entry : entries) {
-        if (entry.type != resources::DialogType)
-            continue;
-        resources::DialogTemplate dialog;
-        if (!resources::ReadDialogTemplate(entry.bytes, dialog))
-            Fail(path + ": template " + entry.name + " is not a DIALOG one, or is cut short");
-        compiled.push_back({entry.name, dialog.cx, dialog.cy, dialog.caption, {}});
-        for (const resources::DialogControl &control : dialog.controls)
-            compiled.back().controls.push_back(ControlOf(entry.name, control));
-    }
-    std::vector<Dialog> dialogs = {Find(compiled, "MAINDIALOG")};
-    for (const PageTableRow &row : PageTable) {
-        bool done = false;
-        for (const Dialog &dialog : dialogs)
-            done |= dialog.name == row.templateName;
-        if (!done)
-            dialogs.push_back(Find(compiled, row.templateName));
-    }
-    return dialogs;
-}
-
-// Dialog units to pixels as Windows has them for 8-point MS Sans Serif at
-// 96 DPI: base units of 6 by 13 pixels, each coordinate rounded by itself.
-long MulDiv(long value, long by, long over)
-{
-    long product = value * by;
-    return product >= 0 ? (product + over / 2) / over : -((-product + over / 2) / over);
-}
-long PixelsX(long units)
-{
-    return MulDiv(units, 6, 4);
-}
-long PixelsY(long units)
-{
-    return MulDiv(units, 13, 8);
-}
-
-// A drop-down's box is its closed height; the template's height is the list's.
-const long DropDownHeight = 21;
-// SS_ICON sizes the control to the icon.
-const long IconSize = 32;
 
 std::string Escape(const std::string &text)
 {
@@ -234,10 +110,10 @@ std::string KeyShortcut(const Label &label)
     return " aria-keyshortcuts=\"Alt+" + std::string(1, static_cast<char>(toupper(label.key))) + "\"";
 }
 
-std::string Box(long left, long top, long width, long height)
+std::string Declarations(const Box &box)
 {
-    return "left:" + std::to_string(left) + "px;top:" + std::to_string(top) + "px;width:" + std::to_string(width) +
-           "px;height:" + std::to_string(height) + "px";
+    return "left:" + std::to_string(box.left) + "px;top:" + std::to_string(box.top) +
+           "px;width:" + std::to_string(box.width) + "px;height:" + std::to_string(box.height) + "px";
 }
 
 // The window's boxes as rules of the style sheet, not style attributes,
@@ -257,14 +133,6 @@ private:
     int count_ = 0;
     std::string rules_;
 };
-
-// A drop-down lies where its closed box does, a text line tall.
-bool Inside(const Control &inner, const Control &outer)
-{
-    long height = inner.kind == Kind::DropDown ? 12 : inner.cy;
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + height <= outer.y + outer.cy;
-}
 
 class PageWriter {
 public:
@@ -317,17 +185,10 @@ private:
         return control.id == -1 ? "" : " data-control-id=\"" + std::to_string(control.id) + "\"";
     }
 
-    // Positions relative to the group box that holds the control, if any:
-    // the class that places it.
+    // The class that places the control, within its group box if any.
     std::string Place(const Control &control, const Control *group) const
     {
-        long left = PixelsX(control.x) - (group ? PixelsX(group->x) : 0);
-        long top = PixelsY(control.y) - (group ? PixelsY(group->y) : 0);
-        long height = control.kind == Kind::DropDown ? DropDownHeight : PixelsY(control.cy);
-        long width = PixelsX(control.cx);
-        if (control.kind == Kind::Icon)
-            width = height = IconSize;
-        return boxes_.Add(Box(left, top, width, height));
+        return boxes_.Add(Declarations(ControlBox(control, group)));
     }
 
     std::string One(const Control &control, size_t index, const Control *group, const std::string &names) const
@@ -395,91 +256,21 @@ std::string Compact(const std::string &text)
 
 std::string Base64(const std::string &bytes)
 {
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        unsigned long group = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size())
-            group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size())
-            group |= static_cast<unsigned char>(bytes[i + 2]);
-        text += digits[(group >> 18) & 63];
-        text += digits[(group >> 12) & 63];
-        text += i + 1 < bytes.size() ? digits[(group >> 6) & 63] : '=';
-        text += i + 2 < bytes.size() ? digits[group & 63] : '=';
-    }
+    std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+    base64_encode_raw(&text[0], bytes.size(), reinterpret_cast<const uint8_t *>(bytes.data()));
     return text;
 }
 
-// SHA-256, for the policy's hashes of the inline script and style.
+// For the policy's hashes of the inline script and style.
 std::string Sha256(const std::string &text)
 {
-    static const uint32_t k[64] = {
-        0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
-        0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
-        0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
-        0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-        0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
-        0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
-        0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-        0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
-    uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::string message = text + '\x80';
-    while (message.size() % 64 != 56)
-        message += '\0';
-    uint64_t bits = static_cast<uint64_t>(text.size()) * 8;
-    for (int shift = 56; shift >= 0; shift -= 8)
-        message += static_cast<char>((bits >> shift) & 0xff);
-    auto rotate = [](uint32_t x, int n) { return (x >> n) | (x << (32 - n)); };
-    for (size_t block = 0; block < message.size(); block += 64) {
-        uint32_t w[64];
-        for (int i = 0; i < 16; i++) {
-            w[i] = 0;
-            for (int b = 0; b < 4; b++)
-                w[i] = (w[i] << 8) | static_cast<unsigned char>(message[block + 4 * i + b]);
-        }
-        for (int i = 16; i < 64; i++) {
-            uint32_t s0 = rotate(w[i - 15], 7) ^ rotate(w[i - 15], 18) ^ (w[i - 15] >> 3);
-            uint32_t s1 = rotate(w[i - 2], 17) ^ rotate(w[i - 2], 19) ^ (w[i - 2] >> 10);
-            w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-        }
-        uint32_t v[8];
-        for (int i = 0; i < 8; i++)
-            v[i] = h[i];
-        for (int i = 0; i < 64; i++) {
-            uint32_t s1 = rotate(v[4], 6) ^ rotate(v[4], 11) ^ rotate(v[4], 25);
-            uint32_t choice = (v[4] & v[5]) ^ (~v[4] & v[6]);
-            uint32_t t1 = v[7] + s1 + choice + k[i] + w[i];
-            uint32_t s0 = rotate(v[0], 2) ^ rotate(v[0], 13) ^ rotate(v[0], 22);
-            uint32_t majority = (v[0] & v[1]) ^ (v[0] & v[2]) ^ (v[1] & v[2]);
-            for (int j = 7; j > 0; j--)
-                v[j] = v[j - 1];
-            v[4] += t1;
-            v[0] = t1 + s0 + majority;
-        }
-        for (int i = 0; i < 8; i++)
-            h[i] += v[i];
-    }
-    std::string digest;
-    for (uint32_t word : h)
-        for (int shift = 24; shift >= 0; shift -= 8)
-            digest += static_cast<char>((word >> shift) & 0xff);
-    return digest;
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, text.size(), reinterpret_cast<const uint8_t *>(text.data()));
+    uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&context, sizeof digest, digest);
+    return std::string(reinterpret_cast<const char *>(digest), sizeof digest);
 }
-
-const Control &FindKind(const Dialog &dialog, Kind kind)
-{
-    for (const Control &control : dialog.controls)
-        if (control.kind == kind)
-            return control;
-    Fail(dialog.name + ": no tab control");
-}
-
-// Around the window the style sheet puts the body's 8-pixel margin; within
-// its width, over its client area, its 2-pixel frame and its caption, 13
-// pixels of text in 3 pixels of padding. The window fits a viewport of its
-// size with these.
-const long PageMargin = 8, WindowFrame = 2, CaptionHeight = 19;
 
 // The style sheet names the condition "(--window-fits)"; this writes the
 // window's size into it.
@@ -494,23 +285,17 @@ std::string WithWindowSize(std::string style, long width, long height)
 }
 
 // The main window: its caption over the tab control, whose tabs are in the
-// window's order (the table reversed) with the About tab selected. End
-// Program has no place in a browser tab, which a page cannot close: the
-// window ends below the tab control.
+// window's order (the table reversed) with the About tab selected.
 std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon, const std::string &module,
                      const std::string &script, const std::string &style)
 {
     const Dialog &main = dialogs.front();
-    const Control &tabControl = FindKind(main, Kind::Tabs);
-    long width = PixelsX(main.cx);
-    long height = PixelsY(tabControl.y + tabControl.cy + tabControl.y);
-    long tabWidth = PixelsX(tabControl.cx);
+    WindowBoxes window = WindowBoxesOf(main);
 
     Boxes boxes;
-    std::string windowClass = boxes.Add("width:" + std::to_string(width) + "px");
-    std::string clientClass = boxes.Add("height:" + std::to_string(height) + "px");
-    std::string tabControlClass =
-        boxes.Add(Box(PixelsX(tabControl.x), PixelsY(tabControl.y), tabWidth, PixelsY(tabControl.cy)));
+    std::string windowClass = boxes.Add("width:" + std::to_string(window.width) + "px");
+    std::string clientClass = boxes.Add("height:" + std::to_string(window.clientHeight) + "px");
+    std::string tabControlClass = boxes.Add(Declarations(window.tabControl));
 
     std::string tabs;
     for (int number = PageCount - 1; number >= 0; number--) {
@@ -525,18 +310,15 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon
     std::string templates;
     for (size_t d = 1; d < dialogs.size(); d++) {
         const Dialog &dialog = dialogs[d];
-        long pageWidth = PixelsX(dialog.cx);
-        long left = pageWidth < tabWidth ? (tabWidth - pageWidth) / 2 : 0;
-        std::string place = boxes.Add(Box(left, 60, pageWidth, PixelsY(dialog.cy)));
+        std::string place = boxes.Add(Declarations(PageBox(dialog, window)));
         std::string controls = PageWriter(dialog, icon, boxes).Controls();
         templates += "<template id=\"template-" + dialog.name + "\"><div class=\"dialog " + place +
                      "\" data-template=\"" + dialog.name + "\">" + controls + "</div></template>\n";
     }
 
-    long fitWidth = width + 2 * PageMargin;  // the frame is within the width
-    long fitHeight = height + CaptionHeight + 2 * (WindowFrame + PageMargin);
-    std::string styleText = WithWindowSize(Compact(style), fitWidth, fitHeight) +
-                            WithWindowSize("@media (--window-fits) {\n" + boxes.Rules() + "}\n", fitWidth, fitHeight);
+    std::string styleText =
+        WithWindowSize(Compact(style), window.fitWidth, window.fitHeight) +
+        WithWindowSize("@media (--window-fits) {\n" + boxes.Rules() + "}\n", window.fitWidth, window.fitHeight);
     std::string scriptText = Compact(script);
     std::string policy = "default-src 'none'; script-src 'sha256-" + Base64(Sha256(scriptText)) +
                          "' 'wasm-unsafe-eval'; style-src 'sha256-" + Base64(Sha256(styleText)) +
@@ -558,7 +340,7 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon
            Escape(main.caption) + "</title>\n<link rel=\"icon\" href=\"" + icon + "\">\n<style>" + styleText +
            "</style>\n</head>\n<body>\n<main>\n<div class=\"window " + windowClass + "\">\n<h1 class=\"caption\">" +
            Escape(main.caption) + "</h1>\n<div class=\"client " + clientClass + "\">\n<div class=\"tabcontrol " +
-           tabControlClass + "\" data-control-id=\"" + std::to_string(tabControl.id) + "\">\n" +
+           tabControlClass + "\" data-control-id=\"" + std::to_string(window.tabControlId) + "\">\n" +
            "<div role=\"tablist\" aria-label=\"" + Escape(main.caption) + "\">" + tabs + "</div>\n" +
            "<div id=\"page\" role=\"tabpanel\" tabindex=\"-1\"></div>\n</div>\n</div>\n</div>\n" +
            "<span id=\"unit-word\" hidden>unit</span>\n"
@@ -568,17 +350,6 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon
            "</div>\n<div class=\"buttons\"><button type=\"button\" autofocus>OK</button></div>\n</dialog>\n</main>\n" +
            templates + "<script type=\"application/wasm\" id=\"calculators\">" + Base64(module) +
            "</script>\n<script type=\"module\">" + scriptText + "</script>\n</body>\n</html>\n";
-}
-
-std::string JsonString(const std::string &text)
-{
-    std::string json = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            json += '\\';
-        json += c;
-    }
-    return json + "\"";
 }
 
 // The templates in dialog units, and the tabs, for the tests to hold the
@@ -614,7 +385,7 @@ std::string LayoutJson(const std::vector<Dialog> &dialogs)
 }  // namespace
 
 int main(int argc, char **argv)
-{
+try {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 7 && args[0] == "html") {
         std::string icon = "data:image/png;base64," + Base64(ReadFile(args[2]));
@@ -630,4 +401,6 @@ int main(int argc, char **argv)
             "usage: make_page html RESOURCES.res ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html\n"
             "       make_page layout RESOURCES.res OUT.json\n");
     return 2;
+} catch (const std::runtime_error &fault) {
+    Fail(fault.what());
 }

@@ -7,6 +7,7 @@
 //   pages_json STATES-PER-PAGE OUT.json
 #include "calculators.h"
 #include "exp_log_cases.h"
+#include "json.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -20,24 +21,6 @@ namespace {
 
 const uint64_t PageSeed = 20261224;
 
-std::string Json(const char *text)
-{
-    if (!text)
-        return "null";
-    std::string json = "\"";
-    for (const char *c = text; *c; c++) {
-        if (*c == '"' || *c == '\\')
-            json += '\\';
-        json += *c;
-    }
-    return json + "\"";
-}
-
-std::string Json(const std::string &text)
-{
-    return Json(text.c_str());
-}
-
 std::string Join(const std::vector<std::string> &items)
 {
     std::string joined;
@@ -48,21 +31,21 @@ std::string Join(const std::vector<std::string> &items)
 
 std::string Member(const char *name, const std::string &value)
 {
-    return Json(name) + ":" + value;
+    return JsonString(name) + ":" + value;
 }
 
 std::string QuantityJson(const QuantityDescription &q)
 {
     std::vector<std::string> units;
     for (int i = 0; q.units && i < q.units->count; i++)
-        units.push_back(Json(q.units->texts[i]));
+        units.push_back(JsonString(q.units->texts[i]));
     return "{" +
-           Join({Member("name", Json(q.name)), Member("field", std::to_string(q.field)),
-                 Member("unitControl", std::to_string(q.unitControl)), Member("unitName", Json(q.unitName)),
+           Join({Member("name", JsonString(q.name)), Member("field", std::to_string(q.field)),
+                 Member("unitControl", std::to_string(q.unitControl)), Member("unitName", JsonString(q.unitName)),
                  Member("units", "[" + Join(units) + "]"), Member("defaultUnit", std::to_string(q.defaultUnit)),
-                 Member("button", std::to_string(q.button)), Member("initialText", Json(q.initialText)),
-                 Member("missing", Json(q.missing)), Member("invalid", Json(q.invalid)),
-                 Member("invalidUnits", Json(q.invalidUnits))}) +
+                 Member("button", std::to_string(q.button)), Member("initialText", JsonString(q.initialText)),
+                 Member("missing", JsonString(q.missing)), Member("invalid", JsonString(q.invalid)),
+                 Member("invalidUnits", JsonString(q.invalidUnits))}) +
            "}";
 }
 
@@ -111,7 +94,7 @@ std::string StateJson(const PageDescription &page, Random &random)
     }
     for (int q = 0; q < page.quantityCount; q++) {
         const QuantityDescription &quantity = page.quantities[q];
-        fields.push_back(Json(std::to_string(quantity.field)) + ":" + Json(texts[q]));
+        fields.push_back(JsonString(std::to_string(quantity.field)) + ":" + JsonString(texts[q]));
         line += std::string(" --") + quantity.name + " '" + texts[q] + "'";
     }
     // A drop-down shared by several quantities is chosen once.
@@ -125,12 +108,12 @@ std::string StateJson(const PageDescription &page, Random &random)
             continue;
         chosen.push_back(quantity.unitControl);
         int index = static_cast<int>(random.Next() % static_cast<unsigned>(quantity.units->count));
-        units.push_back(Json(std::to_string(quantity.unitControl)) + ":" + std::to_string(index));
+        units.push_back(JsonString(std::to_string(quantity.unitControl)) + ":" + std::to_string(index));
         line += std::string(" --") + quantity.unitName + "-unit " + quantity.units->texts[index];
     }
     return "{" +
            Join({Member("button", std::to_string(button)), Member("fields", "{" + Join(fields) + "}"),
-                 Member("units", "{" + Join(units) + "}"), Member("line", Json(line))}) +
+                 Member("units", "{" + Join(units) + "}"), Member("line", JsonString(line))}) +
            "}";
 }
 
@@ -152,19 +135,20 @@ int main(int argc, char **argv)
         for (int q = 0; q < page->quantityCount; q++)
             quantities.push_back(QuantityJson(page->quantities[q]));
         for (int l = 0; l < page->labelCount; l++)
-            labels.push_back(
-                "{" +
-                Join({Member("id", std::to_string(page->labels[l].id)), Member("text", Json(page->labels[l].text))}) +
-                "}");
+            labels.push_back("{" +
+                             Join({Member("id", std::to_string(page->labels[l].id)),
+                                   Member("text", JsonString(page->labels[l].text))}) +
+                             "}");
         Random random = {std::string(page->name) == "thermistor" ? ThermistorSeed : PageSeed + number};
         for (int i = 0; i < count; i++)
             states.push_back("\n" + StateJson(*page, random));
         pages.push_back(
             "\n{" +
-            Join({Member("page", std::to_string(number)), Member("label", Json(PageTable[number].label)),
-                  Member("template", Json(PageTable[number].templateName)), Member("command", Json(page->name)),
-                  Member("title", Json(page->title)), Member("pageText", Json(page->pageText)),
-                  Member("labels", "[" + Join(labels) + "]"), Member("quantities", "[" + Join(quantities) + "]"),
+            Join({Member("page", std::to_string(number)), Member("label", JsonString(PageTable[number].label)),
+                  Member("template", JsonString(PageTable[number].templateName)),
+                  Member("command", JsonString(page->name)), Member("title", JsonString(page->title)),
+                  Member("pageText", JsonString(page->pageText)), Member("labels", "[" + Join(labels) + "]"),
+                  Member("quantities", "[" + Join(quantities) + "]"),
                   Member("defaultTarget", std::to_string(page->defaultTarget)),
                   Member("firstField", std::to_string(page->firstField)), Member("states", "[" + Join(states) + "]")}) +
             "}");
