@@ -126,18 +126,3 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     }
     return 0;
 }
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
-{
-    AppState state = {};
-    state.instance = instance;
-    InitCommonControls();
-    HHOOK filter = InstallKeyboardFilter();
-    // 1 from End Program; -1 when the window could not be made, as under a
-    // Wine with no display it can use: the exit status says so.
-    INT_PTR ended = DialogBoxParamA(instance, "MAINDIALOG", nullptr, MainDialogProc, reinterpret_cast<LPARAM>(&state));
-    UnhookWindowsHookEx(filter);
-    if (state.currentPage)
-        DestroyWindow(state.currentPage);
-    return ended != 1;
-}

@@ -62,13 +62,15 @@ static INT_PTR CALLBACK BareDialogProc(HWND dialog, UINT message, WPARAM wParam,
     return 0;
 }
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+// The process entry without the runtime's start-up code, as Tessaly's.
+extern "C" void WinMainCRTStartup()
 {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
 #ifdef BARE_TABS
     InitCommonControls();
     DialogBoxParamA(instance, "MAINDIALOG", nullptr, BareDialogProc, 0);
 #else
     DialogBoxParamA(instance, "BAREDIALOG", nullptr, BareDialogProc, 0);
 #endif
-    return 0;
+    ExitProcess(0);
 }
