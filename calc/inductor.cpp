@@ -95,5 +95,14 @@ int ComputeAirInductor(const Page &page)
 const CalculatorPage AirInductorPage = {CreateAirInductorPage, ComputeAirInductor};
 
 const PageDescription AirInductorDescription = {
-    "air-inductor", Title, &AirInductorPage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), Inductance, Turns,
+    .name = "air-inductor",
+    .title = Title,
+    .calculator = &AirInductorPage,
+    .pageText = nullptr,
+    .labels = nullptr,
+    .labelCount = 0,
+    .quantities = Quantities,
+    .quantityCount = CountOf(Quantities),
+    .defaultTarget = Inductance,
+    .firstField = Turns,
 };

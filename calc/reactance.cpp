@@ -211,13 +211,29 @@ static constexpr QuantityDescription CapacitiveQuantities[] = {
     FrequencyQuantity, ComponentQuantity("capacitance", Capacitive), ReactanceQuantity};
 static constexpr QuantityDescription InductiveQuantities[] = {
     FrequencyQuantity, ComponentQuantity("inductance", Inductive), ReactanceQuantity};
+// clang-format on
 
 const PageDescription CapacitiveReactanceDescription = {
-    "capacitive-reactance", Title, &CapacitiveReactancePage, Capacitive.pageText, CapacitiveLabels,
-    CountOf(CapacitiveLabels), CapacitiveQuantities, CountOf(CapacitiveQuantities), Reactance, Frequency,
+    .name = "capacitive-reactance",
+    .title = Title,
+    .calculator = &CapacitiveReactancePage,
+    .pageText = Capacitive.pageText,
+    .labels = CapacitiveLabels,
+    .labelCount = CountOf(CapacitiveLabels),
+    .quantities = CapacitiveQuantities,
+    .quantityCount = CountOf(CapacitiveQuantities),
+    .defaultTarget = Reactance,
+    .firstField = Frequency,
 };
 const PageDescription InductiveReactanceDescription = {
-    "inductive-reactance", Title, &InductiveReactancePage, Inductive.pageText, InductiveLabels,
-    CountOf(InductiveLabels), InductiveQuantities, CountOf(InductiveQuantities), Reactance, Frequency,
+    .name = "inductive-reactance",
+    .title = Title,
+    .calculator = &InductiveReactancePage,
+    .pageText = Inductive.pageText,
+    .labels = InductiveLabels,
+    .labelCount = CountOf(InductiveLabels),
+    .quantities = InductiveQuantities,
+    .quantityCount = CountOf(InductiveQuantities),
+    .defaultTarget = Reactance,
+    .firstField = Frequency,
 };
-// clang-format on

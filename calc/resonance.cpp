@@ -103,5 +103,14 @@ int ComputeResonance(const Page &page)
 const CalculatorPage ResonancePage = {CreateResonancePage, ComputeResonance};
 
 const PageDescription ResonanceDescription = {
-    "resonance", Title, &ResonancePage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), Frequency, Frequency,
+    .name = "resonance",
+    .title = Title,
+    .calculator = &ResonancePage,
+    .pageText = nullptr,
+    .labels = nullptr,
+    .labelCount = 0,
+    .quantities = Quantities,
+    .quantityCount = CountOf(Quantities),
+    .defaultTarget = Frequency,
+    .firstField = Frequency,
 };

@@ -74,5 +74,14 @@ int ComputeThermistor(const Page &page)
 const CalculatorPage ThermistorPage = {CreateThermistorPage, ComputeThermistor};
 
 const PageDescription ThermistorDescription = {
-    "thermistor", Title, &ThermistorPage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), Resistance, R25,
+    .name = "thermistor",
+    .title = Title,
+    .calculator = &ThermistorPage,
+    .pageText = nullptr,
+    .labels = nullptr,
+    .labelCount = 0,
+    .quantities = Quantities,
+    .quantityCount = CountOf(Quantities),
+    .defaultTarget = Resistance,
+    .firstField = R25,
 };

@@ -71,5 +71,14 @@ int ComputeToroid(const Page &page)
 const CalculatorPage ToroidPage = {CreateToroidPage, ComputeToroid};
 
 const PageDescription ToroidDescription = {
-    "toroid", Title, &ToroidPage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), Turns, Turns,
+    .name = "toroid",
+    .title = Title,
+    .calculator = &ToroidPage,
+    .pageText = nullptr,
+    .labels = nullptr,
+    .labelCount = 0,
+    .quantities = Quantities,
+    .quantityCount = CountOf(Quantities),
+    .defaultTarget = Turns,
+    .firstField = Turns,
 };

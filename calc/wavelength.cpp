@@ -206,5 +206,14 @@ int ComputeWavelength(const Page &page)
 const CalculatorPage WavelengthPage = {CreateWavelengthPage, ComputeWavelength};
 
 const PageDescription WavelengthDescription = {
-    "wavelength", Title, &WavelengthPage, nullptr, nullptr, 0, Quantities, CountOf(Quantities), -1, Frequency,
+    .name = "wavelength",
+    .title = Title,
+    .calculator = &WavelengthPage,
+    .pageText = nullptr,
+    .labels = nullptr,
+    .labelCount = 0,
+    .quantities = Quantities,
+    .quantityCount = CountOf(Quantities),
+    .defaultTarget = -1,
+    .firstField = Frequency,
 };
