@@ -292,6 +292,55 @@ function messageKey(event) {
     event.preventDefault();
 }
 
+// The keys of the number syntax a phone's decimal pad may lack: the minus
+// sign, the point (where the pad has its locale's comma) and the exponent.
+// They sit beside OK, for the touch layout to show, out of the Tab order. A
+// tap types into the field last typed in, as a key would, and leaves the
+// focus, and so the phone's keyboard, on it.
+const numberKeys = [['-', '\u2212', 'minus sign'], ['.', '.', 'decimal point'], ['e', 'e', 'exponent']];
+let typingIn = null;
+
+function addNumberKeys(ok) {
+    const bar = document.createElement('div');
+    bar.className = 'actions';
+    for (const [text, face, name] of numberKeys) {
+        const key = document.createElement('button');
+        key.type = 'button';
+        key.className = 'key';
+        key.tabIndex = -1;
+        key.textContent = face;
+        key.setAttribute('aria-label', name);
+        key.addEventListener('mousedown', (event) => event.preventDefault());
+        key.addEventListener('click', () => typeKey(text));
+        bar.append(key);
+    }
+    ok.replaceWith(bar);
+    bar.append(ok);
+}
+
+function typeKey(text) {
+    const field = typingIn?.isConnected ? typingIn : shown.element.querySelector('input.edit');
+    if (!field || message.open)
+        return;
+    field.focus();
+    const { selectionStart: start, selectionEnd: end } = field;
+    if (field.value.length - (end - start) + text.length > field.maxLength)
+        return;
+    field.setRangeText(text, start, end, 'end');
+    field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: text }));
+}
+
+// A phone's keyboard covers the foot of the page without resizing it, as
+// the visual viewport shows: OK and the keys ride above it.
+function keepAboveKeyboard() {
+    const covered = document.documentElement.clientHeight - visualViewport.height - visualViewport.offsetTop;
+    document.documentElement.style.setProperty('--keyboard', `${Math.max(0, Math.round(covered))}px`);
+}
+if (window.visualViewport) {
+    visualViewport.addEventListener('resize', keepAboveKeyboard);
+    visualViewport.addEventListener('scroll', keepAboveKeyboard);
+}
+
 // A fresh page from its template, as the window creates its page anew.
 function showPage(tab) {
     const number = Number(tab.dataset.page);
@@ -305,11 +354,21 @@ function showPage(tab) {
     panel.setAttribute('aria-labelledby', tab.id);
     panel.replaceChildren(element);
 
+    // A phone's keyboard for numbers in the fields, and its Enter key, which
+    // computes, named Go.
     for (const input of element.querySelectorAll('input:not([type])')) {
         input.autocomplete = 'off';
         input.spellcheck = false;
+        input.setAttribute('enterkeyhint', 'go');
+        if (input.classList.contains('edit'))
+            input.setAttribute('inputmode', 'decimal');
         keepVisibleText(input);
     }
+    typingIn = null;
+    element.addEventListener('focusin', (event) => {
+        if (event.target.classList.contains('edit'))
+            typingIn = event.target;
+    });
     const controls = new Map();
     const dropDowns = new Map();
     for (const item of element.querySelectorAll('[data-control-id]'))
@@ -317,7 +376,13 @@ function showPage(tab) {
     for (const input of element.querySelectorAll('input[role="combobox"]'))
         dropDowns.set(Number(input.dataset.controlId), new UnitDropDown(input));
     shown = { number, element, controls, dropDowns };
-    element.querySelector('button.default')?.addEventListener('click', compute);
+    const ok = element.querySelector('button.default');
+    if (ok) {
+        ok.addEventListener('click', compute);
+        addNumberKeys(ok);
+    }
+    // The touch layout's one row of tabs scrolls: the selected tab is in it.
+    tab.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     // The new page has the focus; a calculator moves it to its first field.
     panel.focus({ preventScroll: true });
     if (calculators)

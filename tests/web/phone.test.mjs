@@ -15,8 +15,12 @@ after(() => browser?.close());
 
 // The page as a thumb meets it: what scrolls sideways, which controls lie
 // over each other, which targets are smaller than 44 by 44 and which fields'
-// text is smaller than 16 pixels; each drop-down's list entries too.
+// text is smaller than 16 pixels; each drop-down's list entries too. OK and
+// the number keys stay on screen while the page scrolls beneath them: the
+// controls are held apart scrolled to the end, where the keys stand in
+// their own place.
 function touchFaults() {
+    scrollTo(0, document.documentElement.scrollHeight);
     const visible = (element) => element.getClientRects().length > 0 && !element.closest('[hidden]');
     const boxes = (selector) => [...document.querySelectorAll(selector)].filter(visible).map((element) => {
         const rect = element.getBoundingClientRect();
@@ -60,14 +64,54 @@ function touchFaults() {
     return faults;
 }
 
+// What a page leaves off the screen: OK or a number key outside the
+// viewport, at the top, scrolled half way and to the end; where the page is
+// to fit one screen, the selected tab or any control outside it, or any
+// scrolling; fewer columns of group boxes than asked.
+function screenFaults({ oneScreen, columns }) {
+    const root = document.documentElement;
+    const faults = [];
+    const outside = (selector, where) => {
+        for (const item of document.querySelectorAll(selector)) {
+            const r = item.getBoundingClientRect();
+            if (r.top < 0 || r.left < 0 || r.bottom > innerHeight || r.right > innerWidth)
+                faults.push(`${where}: ${item.outerHTML.slice(0, 50)} at ${r.left}, ${r.top} to ${r.right}, ${r.bottom}`);
+        }
+    };
+    const end = root.scrollHeight - innerHeight;
+    for (const at of [0, Math.floor(end / 2), end]) {
+        scrollTo(0, at);
+        outside('#page .actions button', `scrolled to ${at}`);
+    }
+    scrollTo(0, 0);
+    if (oneScreen) {
+        if (root.scrollHeight > innerHeight)
+            faults.push(`scrolls: ${root.scrollHeight} > ${innerHeight}`);
+        outside('[role="tab"][aria-selected="true"], #page .radio, #page input.edit, #page .dropdown, #page button',
+                'on the one screen');
+    }
+    const lefts = new Set([...document.querySelectorAll('#page .group')]
+        .map((group) => Math.round(group.getBoundingClientRect().left)));
+    if (lefts.size < columns)
+        faults.push(`group boxes in ${lefts.size} columns`);
+    return faults;
+}
+
 const sizes = [{ name: '320 x 568', width: 320, height: 568, scale: 2 }, ...phones];
+// A page fits one screen from 360 x 740 up, in portrait; in landscape its
+// fields lie side by side.
+const oneScreen = ({ width, height }) => height > width && width >= 360 && height >= 740;
+const calculatorPage = (tab) => layout.dialogs[tab.template].controls.some((c) => c.kind === 'group');
 
 describe('on a phone', { concurrency: true }, () => {
     for (const phone of sizes) {
-        test(`${phone.name}: every page and the message fit a thumb and pass axe-core`, async () => {
+        test(`${phone.name}: every page and the message fit a thumb and pass axe-core, OK always on screen`, async () => {
             const page = await openPage(browser, { ...phone, phone: true });
             for (const tab of layout.tabs) {
                 await page.getByRole('tab', { name: tab.label.replace('&', ''), exact: true }).tap();
+                const expected = { oneScreen: oneScreen(phone),
+                                   columns: calculatorPage(tab) ? (phone.width > phone.height ? 2 : 1) : 0 };
+                assert.deepEqual(await page.evaluate(screenFaults, expected), [], tab.label);
                 assert.deepEqual(await page.evaluate(touchFaults), [], tab.label);
                 assert.deepEqual(await axeViolations(page, { targetSize: true }), [], tab.label);
             }
