@@ -299,46 +299,35 @@ function messageKey(event) {
 // focus, and so the phone's keyboard, on it.
 const numberKeys = [['-', '\u2212', 'minus sign'], ['.', '.', 'decimal point'], ['e', 'e', 'exponent']];
 let typingIn = null;
+document.addEventListener('focusin', (event) => {
+    if (event.target.matches('#page input.edit'))
+        typingIn = event.target;
+});
 
 function addNumberKeys(ok) {
     const bar = document.createElement('div');
     bar.className = 'actions';
     for (const [text, face, name] of numberKeys) {
         const key = document.createElement('button');
-        key.type = 'button';
-        key.className = 'key';
-        key.tabIndex = -1;
-        key.textContent = face;
-        key.setAttribute('aria-label', name);
+        Object.assign(key, { type: 'button', className: 'key', tabIndex: -1, textContent: face, ariaLabel: name });
         key.addEventListener('mousedown', (event) => event.preventDefault());
-        key.addEventListener('click', () => typeKey(text));
+        key.addEventListener('click', () => {
+            const field = typingIn?.isConnected ? typingIn : shown.element.querySelector('input.edit');
+            field.focus();
+            document.execCommand('insertText', false, text);
+        });
         bar.append(key);
     }
     ok.replaceWith(bar);
     bar.append(ok);
 }
 
-function typeKey(text) {
-    const field = typingIn?.isConnected ? typingIn : shown.element.querySelector('input.edit');
-    if (!field || message.open)
-        return;
-    field.focus();
-    const { selectionStart: start, selectionEnd: end } = field;
-    if (field.value.length - (end - start) + text.length > field.maxLength)
-        return;
-    field.setRangeText(text, start, end, 'end');
-    field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: text }));
-}
-
 // A phone's keyboard covers the foot of the page without resizing it, as
 // the visual viewport shows: OK and the keys ride above it.
-function keepAboveKeyboard() {
-    const covered = document.documentElement.clientHeight - visualViewport.height - visualViewport.offsetTop;
-    document.documentElement.style.setProperty('--keyboard', `${Math.max(0, Math.round(covered))}px`);
-}
-if (window.visualViewport) {
-    visualViewport.addEventListener('resize', keepAboveKeyboard);
-    visualViewport.addEventListener('scroll', keepAboveKeyboard);
+const root = document.documentElement;
+for (const type of ['resize', 'scroll']) {
+    window.visualViewport?.addEventListener(type, () => root.style.setProperty('--keyboard',
+        `${Math.max(0, root.clientHeight - visualViewport.height - visualViewport.offsetTop)}px`));
 }
 
 // A fresh page from its template, as the window creates its page anew.
@@ -364,11 +353,6 @@ function showPage(tab) {
             input.setAttribute('inputmode', 'decimal');
         keepVisibleText(input);
     }
-    typingIn = null;
-    element.addEventListener('focusin', (event) => {
-        if (event.target.classList.contains('edit'))
-            typingIn = event.target;
-    });
     const controls = new Map();
     const dropDowns = new Map();
     for (const item of element.querySelectorAll('[data-control-id]'))
