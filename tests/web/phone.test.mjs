@@ -65,9 +65,10 @@ function touchFaults() {
 }
 
 // What a page leaves off the screen: OK or a number key outside the
-// viewport, at the top, scrolled half way and to the end; where the page is
-// to fit one screen, the selected tab or any control outside it, or any
-// scrolling; fewer columns of group boxes than asked.
+// viewport, at the top, scrolled half way and to the end; a field given the
+// focus from the top that stays under them; where the page is to fit one
+// screen, the selected tab or any control outside it, or any scrolling;
+// fewer columns of group boxes than asked.
 function screenFaults({ oneScreen, columns }) {
     const root = document.documentElement;
     const faults = [];
@@ -82,6 +83,15 @@ function screenFaults({ oneScreen, columns }) {
     for (const at of [0, Math.floor(end / 2), end]) {
         scrollTo(0, at);
         outside('#page button.default, #page .key', `scrolled to ${at}`);
+    }
+    // a field given the focus is scrolled clear of them
+    for (const field of document.querySelectorAll('#page input.edit, #page .dropdown input')) {
+        scrollTo(0, 0);
+        field.focus();
+        const barTop = document.querySelector('#page .actions')?.getBoundingClientRect().top ?? innerHeight;
+        if (field.getBoundingClientRect().bottom > barTop + 0.5)
+            faults.push(`focused, ${field.outerHTML.slice(0, 50)} ends at ${field.getBoundingClientRect().bottom}, ` +
+                        `under OK at ${barTop}`);
     }
     scrollTo(0, 0);
     if (oneScreen) {
