@@ -255,6 +255,25 @@ describe('on a phone', { concurrency: true }, () => {
         assert.deepEqual(await page.policyViolations(), []);
     });
 
+    // The one row of tabs scrolls, and so clips what is drawn outside it.
+    test('each tab the arrows reach is in view in the row of tabs, with the whole of its focus ring', async () => {
+        const page = await openPage(browser, { ...phones[1], phone: true });
+        await page.getByRole('tab', { selected: true }).focus();
+        for (const tab of layout.tabs) {
+            await page.keyboard.press('ArrowRight');
+            const clipped = await page.evaluate(() => {
+                const tab = document.activeElement;
+                const style = getComputedStyle(tab);
+                const reach = parseFloat(style.outlineOffset) + parseFloat(style.outlineWidth);
+                const [ring, row] = [tab, tab.parentElement].map((element) => element.getBoundingClientRect());
+                return ring.left - reach < row.left || ring.right + reach > row.right ||
+                       ring.top - reach < row.top || ring.bottom + reach > row.bottom
+                    ? `${tab.textContent}: ${JSON.stringify(ring)} in ${JSON.stringify(row)}, ${reach} pixels out` : null;
+            });
+            assert.equal(clipped, null, tab.label);
+        }
+    });
+
     // Alt has no key on a touch screen; a keyboard attached still has it.
     test('no access keys underlined on a touch screen, where Alt and the letter still work', async () => {
         const underlines = (page) => page.locator('u').evaluateAll((letters) =>
