@@ -72,10 +72,11 @@ function touchFaults() {
 function screenFaults({ oneScreen, columns }) {
     const root = document.documentElement;
     const faults = [];
+    // out of the viewport by more than the half pixel of a fractional scroll
     const outside = (selector, where) => {
         for (const item of document.querySelectorAll(selector)) {
             const r = item.getBoundingClientRect();
-            if (r.top < 0 || r.left < 0 || r.bottom > innerHeight || r.right > innerWidth)
+            if (r.top < -0.5 || r.left < -0.5 || r.bottom > innerHeight + 0.5 || r.right > innerWidth + 0.5)
                 faults.push(`${where}: ${item.outerHTML.slice(0, 50)} at ${r.left}, ${r.top} to ${r.right}, ${r.bottom}`);
         }
     };
