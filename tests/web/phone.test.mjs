@@ -1,8 +1,10 @@
-// The page on phones and zoomed: the touch layout in one column where the
-// window does not fit, usable with a thumb (no horizontal scrolling, no two
-// controls over each other, every target at least 44 pixels square, field
-// text of 16 pixels or more, axe-core with its target-size rule content),
-// the worked examples by taps, and the browser's zoom left to do its work.
+// The page on phones and zoomed: the touch layout where the window does not
+// fit, usable with a thumb (no horizontal scrolling, no two controls over
+// each other, every target at least 44 pixels square, field text of 16
+// pixels or more, axe-core with its target-size rule content), a page on one
+// screen from 360 x 740 up and its fields side by side in landscape, OK on
+// screen at every size, the number keyboard and the keys it may lack, the
+// worked examples by taps, and the browser's zoom left to do its work.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { axeViolations, control, describedPages, focusedId, launch, layout, message, openPage, phones, quantity,
