@@ -5,7 +5,7 @@
 // script and the style sheet are inlined, so that the page is one file that
 // fetches nothing. Where the window fits the viewport the controls sit in
 // their template boxes; elsewhere the style sheet lays the same controls out
-// in one column for touch. The page's own policy allows its inline script and
+// for touch. The page's own policy allows its inline script and
 // style by their hashes and nothing else.
 //   make_page html RESOURCES.res ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
 //   make_page layout RESOURCES.res OUT.json     (the templates, for the tests)

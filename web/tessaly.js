@@ -292,6 +292,44 @@ function messageKey(event) {
     event.preventDefault();
 }
 
+// The keys of the number syntax a phone's decimal pad may lack: the minus
+// sign, the point (where the pad has its locale's comma) and the exponent.
+// They sit beside OK, for the touch layout to show, out of the Tab order. A
+// tap types into the field last typed in, as a key would, and leaves the
+// focus, and so the phone's keyboard, on it.
+const numberKeys = [['-', '\u2212', 'minus sign'], ['.', '.', 'decimal point'], ['e', 'e', 'exponent']];
+let typingIn = null;
+document.addEventListener('focusin', (event) => {
+    if (event.target.matches('#page input.edit'))
+        typingIn = event.target;
+});
+
+function addNumberKeys(ok) {
+    const bar = document.createElement('div');
+    bar.className = 'actions';
+    for (const [text, face, name] of numberKeys) {
+        const key = document.createElement('button');
+        Object.assign(key, { type: 'button', className: 'key', tabIndex: -1, textContent: face, ariaLabel: name });
+        key.addEventListener('mousedown', (event) => event.preventDefault());
+        key.addEventListener('click', () => {
+            const field = typingIn?.isConnected ? typingIn : shown.element.querySelector('input.edit');
+            field.focus();
+            document.execCommand('insertText', false, text);
+        });
+        bar.append(key);
+    }
+    ok.replaceWith(bar);
+    bar.append(ok);
+}
+
+// A phone's keyboard covers the foot of the page without resizing it, as
+// the visual viewport shows: OK and the keys ride above it.
+const root = document.documentElement;
+for (const type of ['resize', 'scroll']) {
+    window.visualViewport?.addEventListener(type, () => root.style.setProperty('--keyboard',
+        `${Math.max(0, root.clientHeight - visualViewport.height - visualViewport.offsetTop)}px`));
+}
+
 // A fresh page from its template, as the window creates its page anew.
 function showPage(tab) {
     const number = Number(tab.dataset.page);
@@ -305,9 +343,14 @@ function showPage(tab) {
     panel.setAttribute('aria-labelledby', tab.id);
     panel.replaceChildren(element);
 
+    // A phone's keyboard for numbers in the fields, and its Enter key, which
+    // computes, named Go.
     for (const input of element.querySelectorAll('input:not([type])')) {
         input.autocomplete = 'off';
         input.spellcheck = false;
+        input.setAttribute('enterkeyhint', 'go');
+        if (input.classList.contains('edit'))
+            input.setAttribute('inputmode', 'decimal');
         keepVisibleText(input);
     }
     const controls = new Map();
@@ -317,7 +360,13 @@ function showPage(tab) {
     for (const input of element.querySelectorAll('input[role="combobox"]'))
         dropDowns.set(Number(input.dataset.controlId), new UnitDropDown(input));
     shown = { number, element, controls, dropDowns };
-    element.querySelector('button.default')?.addEventListener('click', compute);
+    const ok = element.querySelector('button.default');
+    if (ok) {
+        ok.addEventListener('click', compute);
+        addNumberKeys(ok);
+    }
+    // The touch layout's one row of tabs scrolls: the selected tab is in it.
+    tab.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     // The new page has the focus; a calculator moves it to its first field.
     panel.focus({ preventScroll: true });
     if (calculators)

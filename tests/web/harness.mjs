@@ -124,6 +124,7 @@ export const phones = [
     { name: '390 x 844', width: 390, height: 844, scale: 3 },
     { name: '412 x 915', width: 412, height: 915, scale: 2.625 },
     { name: '740 x 360 landscape', width: 740, height: 360, scale: 3 },
+    { name: '844 x 390 landscape', width: 844, height: 390, scale: 3 },
 ];
 
 // The page from its file, every other request aborted and kept in

@@ -68,7 +68,8 @@ describe('the main window', { concurrency: true }, () => {
             near(box.height, pixelsY(dialog.cy), `${tab.template} height`);
             const boxes = await page.locator('#page .dialog').evaluate((element) => {
                 const origin = element.getBoundingClientRect();
-                const selector = '.group, .radio, .edit, [role="combobox"], button, .static, .icon';
+                // the touch layout's number keys are none of the template's
+                const selector = '.group, .radio, .edit, [role="combobox"], button:not(.key), .static, .icon';
                 return [...element.querySelectorAll(selector)].map((item) => {
                     const rect = item.getBoundingClientRect();
                     return { x: rect.x - origin.x, y: rect.y - origin.y, width: rect.width, height: rect.height,
