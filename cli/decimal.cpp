@@ -1,4 +1,5 @@
 #include "decimal.h"
+#include "number.h"
 
 #include <stdint.h>
 #include <string.h>
@@ -7,11 +8,6 @@ namespace {
 
 // A field holds 63 characters.
 const size_t TextLimit = 63;
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // A signed integer of a fixed capacity in base 10^9, little end first: the
 // bounds scaled to a common last digit. A point that needs more digits than
@@ -289,7 +285,7 @@ bool AppendBig(PointTexts &points, const Big &value, int64_t scale)
 bool AppendDecimal(PointTexts &points, const Decimal &value)
 {
     char text[TextLimit + 1];
-    size_t length = value.digits.size() > 2 * TextLimit
+    size_t length = value.digits.size() > 2 * TextLimit || Capped(value)
                         ? 0
                         : ShortestText(value.negative, value.digits.data(), value.digits.size(), value.exponent, text);
     return AppendPoint(points, text, length);
@@ -450,67 +446,58 @@ size_t SeventeenDigits(const Big &numerator, uint32_t divisor, int64_t scale, bo
 
 bool AppendShortest(PointTexts &points, const Decimal &value)
 {
-    return AppendDecimal(points, value);
+    return !Capped(value) && AppendDecimal(points, value);
 }
+
+namespace {
+
+// The number that fills the whole text, by the scan a field reads with: no
+// blank before it and nothing after it. The parts point into the copy.
+bool ScanWhole(std::string_view text, std::string &copy, NumberParts &parts)
+{
+    copy.assign(text.data(), text.size());
+    return ScanNumberParts(copy.c_str(), &parts) && parts.begin == copy.c_str() &&
+           parts.end == copy.c_str() + copy.size();
+}
+
+}  // namespace
 
 bool IsNumber(std::string_view text)
 {
-    size_t i = 0, digits = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        i++;
-    for (; i < text.size() && IsDigit(text[i]); i++)
-        digits++;
-    if (i < text.size() && text[i] == '.')
-        for (i++; i < text.size() && IsDigit(text[i]); i++)
-            digits++;
-    if (!digits)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        i++;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            i++;
-        size_t start = i;
-        while (i < text.size() && IsDigit(text[i]))
-            i++;
-        if (i == start)
-            return false;
-    }
-    return i == text.size();
+    // "1e" reads as 1 in a field; a spreadsheet takes it for text.
+    std::string copy;
+    NumberParts parts;
+    return ScanWhole(text, copy, parts) && (parts.exponent == parts.fractionEnd || parts.exponent < parts.end);
 }
 
 bool ReadDecimal(std::string_view text, Decimal &value)
 {
     value = Decimal();
-    size_t i = 0, digits = 0;
+    std::string copy;
+    NumberParts parts;
+    if (!ScanWhole(text, copy, parts))
+        return false;
+    value.negative = parts.negative;
+    value.digits.assign(parts.digits, parts.point);
     int64_t places = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        value.negative = text[i++] == '-';
-    for (; i < text.size() && IsDigit(text[i]); i++, digits++)
-        value.digits += text[i];
-    if (i < text.size() && text[i] == '.')
-        for (i++; i < text.size() && IsDigit(text[i]); i++, digits++, places++)
-            value.digits += text[i];
-    if (!digits)
-        return false;
-    // Capped far beyond any text a field holds, so a capped exponent still
-    // names a value no field can take.
-    int64_t exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        i++;
-        bool negative = i < text.size() && text[i] == '-';
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            i++;
-        size_t start = i;
-        for (; i < text.size() && IsDigit(text[i]); i++)
-            if (exponent < 1000000000)
-                exponent = exponent * 10 + (text[i] - '0');
-        if (i == start)
-            return false;
-        if (negative)
-            exponent = -exponent;
+    if (parts.point < parts.fractionEnd) {
+        value.digits.append(parts.point + 1, parts.fractionEnd);
+        places = parts.fractionEnd - parts.point - 1;
     }
-    if (i != text.size())
-        return false;
+    // The exponent exactly, leading zeros and all; one too large to hold
+    // is capped, and such a value has no text (AppendShortest).
+    const char *e = parts.exponent;
+    while (e < parts.end && *e == '0')
+        e++;
+    int64_t exponent = 0;
+    if (parts.end - e > ExponentDigits) {
+        exponent = ExponentCap;
+    } else {
+        for (; e < parts.end; e++)
+            exponent = exponent * 10 + (*e - '0');
+    }
+    if (parts.exponentNegative)
+        exponent = -exponent;
     size_t first = value.digits.find_first_not_of('0');
     if (first == std::string::npos) {
         value = Decimal();
@@ -520,6 +507,29 @@ bool ReadDecimal(std::string_view text, Decimal &value)
     value.exponent = exponent - places + static_cast<int64_t>(value.digits.size() - 1 - last);
     value.digits = value.digits.substr(first, last - first + 1);
     return true;
+}
+
+double DecimalValue(const Decimal &value)
+{
+    // 15 digits, which a double holds exactly, then one rounding by a power
+    // of ten: exact to far below a pixel, and the same in every build.
+    uint64_t mantissa = 0;
+    size_t kept = value.digits.size() < 15 ? value.digits.size() : 15;
+    for (size_t i = 0; i < kept; i++)
+        mantissa = mantissa * 10 + static_cast<uint64_t>(value.digits[i] - '0');
+    int64_t power = value.exponent + static_cast<int64_t>(value.digits.size() - kept);
+    double magnitude = 0;
+    if (mantissa && power + static_cast<int64_t>(kept) > -330) {
+        magnitude = static_cast<double>(mantissa);
+        static const double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        for (; power > 22 && magnitude < 1e300; power -= 22)
+            magnitude *= 1e22;
+        for (; power < -22; power += 22)
+            magnitude /= 1e22;
+        magnitude = power > 22 ? magnitude * 1e22 : power < 0 ? magnitude / Powers[-power] : magnitude * Powers[power];
+    }
+    return value.negative ? -magnitude : magnitude;
 }
 
 int Compare(const Decimal &a, const Decimal &b)

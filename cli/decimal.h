@@ -15,11 +15,24 @@ struct Decimal {
     int64_t exponent = 0;  // the power of ten of the last digit
 };
 
-// The whole text as a number in the syntax a field reads: a sign, digits
-// with an optional point, an optional exponent; no blanks, words or
-// hexadecimal.
+// The whole text as a number in the syntax a field reads, by the same scan:
+// a sign, digits with an optional point, an optional exponent; no blanks,
+// words or hexadecimal. An exponent of more than ExponentDigits digits past
+// its leading zeros is held as ExponentCap: such a value is beyond any
+// field's text and any double.
+const int ExponentDigits = 17;
+const int64_t ExponentCap = 1000000000000000000;
 bool ReadDecimal(std::string_view text, Decimal &value);
+inline bool Capped(const Decimal &value)
+{
+    return value.exponent >= ExponentCap / 2 || value.exponent <= -ExponentCap / 2;
+}
+// As ReadDecimal, and not ending in an exponent's bare marker ("1e"), which
+// a field reads but a spreadsheet does not.
 bool IsNumber(std::string_view text);
+// The nearest double, near enough to draw: 0 far below 1e-300 and
+// infinite far beyond 1e300.
+double DecimalValue(const Decimal &value);
 
 // -1, 0 or 1 as a is below, equal to or above b.
 int Compare(const Decimal &a, const Decimal &b);
