@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <math.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,42 @@ TEST(Library, OutputShowsNoControlOfAnyPage)
         std::string shown = testing::internal::GetCapturedStdout();
         EXPECT_NE(shown.find(test.shown), std::string::npos) << shown;
     }
+}
+
+// A chart's axes write units as engineers do; the tables keep the lists'
+// texts. Every quantity of every command, with each unit it can have.
+TEST(Library, ChartsNameUnitsInSymbols)
+{
+    const std::map<std::string, std::string> symbols = {
+        {"Hz", "Hz"},         {"kHz", "kHz"},       {"mHz", "MHz"},      {"mh", "mH"},
+        {"uh", "\xc2\xb5H"},  {"uf", "\xc2\xb5" "F"}, {"pf", "pF"},        {"Ohms", "\xce\xa9"},
+        {"kOhms", "k\xce\xa9"}, {"mOhms", "M\xce\xa9"}, {"meters", "m"},     {"cm", "cm"},
+        {"mm", "mm"},         {"inches", "in"},     {"feet/in", "ft"},
+    };
+    // the quantities without a unit list
+    const std::map<std::string, std::string> unitless = {
+        {"al", "\xc2\xb5H per 100 turns"}, {"r25", "\xce\xa9"}, {"resistance", "\xce\xa9"},
+        {"temperature", "\xc2\xb0" "C"},  {"beta", "K"},        {"turns", ""},
+        {"velocity-factor", ""},
+    };
+    for (int c = 0; c < CommandCount(); c++) {
+        const Command &command = CommandList()[c];
+        for (int q = 0; q < command.count; q++) {
+            const char *name = command.quantities[q].name;
+            SCOPED_TRACE(std::string(command.name) + " " + name);
+            Request request = Parsed(command.name, {});
+            std::string unit = ComputePoint(request, 0).UnitText(q);
+            if (unit.empty()) {
+                ASSERT_EQ(unitless.count(name), 1u);
+                EXPECT_EQ(UnitSymbol(name, ""), unitless.at(name));
+            } else {
+                ASSERT_EQ(symbols.count(unit), 1u) << unit;
+                EXPECT_EQ(UnitSymbol(name, unit), symbols.at(unit));
+            }
+        }
+    }
+    for (const auto &entry : symbols)
+        EXPECT_EQ(UnitSymbol("inductance", entry.first), entry.second);
 }
 
 // The calculators' single-precision reader and the sweeps' exact decimals
