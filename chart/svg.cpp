@@ -204,8 +204,9 @@ void WriteSvg(const Document &document, std::string &out, void (*flush)(), ShowT
             const Track &track = *panel.curves[c];
             if (track.samples.empty())
                 continue;
-            out += "<path class=\"curve\" data-curve=\"" + Whole(static_cast<int64_t>(c)) + "\" fill=\"none\" stroke=\"" +
-                   Colours[c] + "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\" d=\"";
+            out += "<path class=\"curve\" data-curve=\"" + Whole(static_cast<int64_t>(c)) +
+                   "\" fill=\"none\" stroke=\"" + Colours[c] +
+                   "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\" d=\"";
             // A few points are each marked, and a point alone between gaps
             // always, so that it shows.
             bool marked = track.samples.size() <= MarkedPoints;

@@ -26,14 +26,14 @@ struct Panel {
 };
 
 struct Document {
-    std::string title, desc;               // for assistive technology
-    std::vector<std::string> command;      // lines at the top, in monospace
-    std::string legendHeading;             // empty: no legend
-    std::vector<std::string> legend;       // each curve's name
+    std::string title, desc;           // for assistive technology
+    std::vector<std::string> command;  // lines at the top, in monospace
+    std::string legendHeading;         // empty: no legend
+    std::vector<std::string> legend;   // each curve's name
     Axis x;
     std::string xHeading;
-    std::vector<Panel> panels;             // none: an empty placeholder
-    std::vector<std::string> notes;        // lines under the chart
+    std::vector<Panel> panels;       // none: an empty placeholder
+    std::vector<std::string> notes;  // lines under the chart
 };
 
 // How a text is shown before its markup is escaped: the program that draws

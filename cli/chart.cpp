@@ -33,7 +33,9 @@ const struct {
     {nullptr, "mHz", "MHz"},  // the list's "mHz" is megahertz
     {nullptr, "mh", "mH"},
     {nullptr, "uh", "\xc2\xb5H"},
-    {nullptr, "uf", "\xc2\xb5" "F"},
+    {nullptr, "uf",
+     "\xc2\xb5"
+     "F"},
     {nullptr, "pf", "pF"},
     {nullptr, "Ohms", "\xce\xa9"},
     {nullptr, "kOhms", "k\xce\xa9"},
@@ -46,7 +48,9 @@ const struct {
     {"al", "", "\xc2\xb5H per 100 turns"},
     {"r25", "", "\xce\xa9"},
     {"resistance", "", "\xce\xa9"},
-    {"temperature", "", "\xc2\xb0" "C"},
+    {"temperature", "",
+     "\xc2\xb0"
+     "C"},
     {"beta", "", "K"},
 };
 
@@ -182,7 +186,7 @@ struct Chart {
     std::vector<Panel> panels;
     std::vector<Note> notes;
     std::vector<std::string> units;  // each quantity's unit text
-    std::string xUnit, familyUnit;
+    std::string xUnit, familyUnit;   // the swept quantities' units, in symbols
 
     Chart(const Request &r)
         : request(r),
@@ -248,9 +252,9 @@ struct Chart {
             if (i == 0) {
                 for (int q = 0; q < command.count; q++)
                     units.push_back(outcome.UnitText(q));
-                xUnit = units[static_cast<size_t>(Quantity(across))];
+                xUnit = UnitSymbol(across.quantity->name, units[static_cast<size_t>(Quantity(across))]);
                 if (family)
-                    familyUnit = units[static_cast<size_t>(Quantity(*family))];
+                    familyUnit = UnitSymbol(family->quantity->name, units[static_cast<size_t>(Quantity(*family))]);
             }
             size_t curve = static_cast<size_t>(i % curves);
             double xValue = PointValue(across.points[static_cast<size_t>(i / curves)]);
@@ -331,7 +335,6 @@ void Chart::Write(const std::string &typed)
         return UnitSymbol(command.quantities[q].name,
                           panels[static_cast<size_t>(q)].feet ? "feet/in" : units[static_cast<size_t>(q)]);
     };
-    std::string xSymbol = UnitSymbol(across.quantity->name, xUnit);
 
     // A long list of points is cut short in the command, not in the chart.
     document.command = chart::Wrapped(typed, TitleWidth);
@@ -352,7 +355,7 @@ void Chart::Write(const std::string &typed)
             document.notes.push_back(wrapped);
     }
     if (family) {
-        document.legendHeading = Heading(family->quantity->name, UnitSymbol(family->quantity->name, familyUnit));
+        document.legendHeading = Heading(family->quantity->name, familyUnit);
         for (long c = 0; c < curves; c++)
             document.legend.push_back(std::string(family->points[static_cast<size_t>(c)]));
     }
@@ -377,12 +380,12 @@ void Chart::Write(const std::string &typed)
     std::string &desc = document.desc;
     desc = "A chart of " + Whole(PointCount(request)) + (PointCount(request) == 1 ? " point" : " points") + ": " +
            across.quantity->name + " from " + std::string(across.points[lowest]) + " to " +
-           std::string(across.points[highest]) + Unit(xSymbol) + (x.log ? ", on a log scale" : "");
+           std::string(across.points[highest]) + Unit(xUnit) + (x.log ? ", on a log scale" : "");
     if (family) {
         desc += "; " + std::string(family->quantity->name);
         for (long c = 0; c < curves; c++)
             desc += (c ? ", " : " ") + std::string(family->points[static_cast<size_t>(c)]);
-        desc += Unit(UnitSymbol(family->quantity->name, familyUnit));
+        desc += Unit(familyUnit);
     }
     desc += ".";
     for (size_t p = 0; p < shown.size(); p++) {
@@ -402,7 +405,7 @@ void Chart::Write(const std::string &typed)
                 ", listed under the chart with why.";
 
     document.x = x;
-    document.xHeading = Heading(across.quantity->name, xSymbol) + (x.log ? ", log scale" : "");
+    document.xHeading = Heading(across.quantity->name, xUnit) + (x.log ? ", log scale" : "");
     for (int q : shown) {
         const Panel &panel = panels[static_cast<size_t>(q)];
         chart::Panel drawn;

@@ -265,8 +265,8 @@ class Chart(unittest.TestCase):
         drawn = self.drawn[CASES.index(GAPS)]
         self.assertEqual(drawn.status, 1)
         lines = [t.text for t in drawn.root.find(f"{NS}g[@class='messages']")]
-        self.assertIn("Capacitance value is missing: capacitance 0 pf (1 point)", lines)
-        self.assertIn("frequency is nan, which cannot be drawn: capacitance -5 to -1 pf (5 points)", lines)
+        self.assertIn("Capacitance value is missing: capacitance 0 pF (1 point)", lines)
+        self.assertIn("frequency is nan, which cannot be drawn: capacitance -5 to -1 pF (5 points)", lines)
         self.assertIn("6 points are gaps, listed under the chart with why", drawn.root.find(f"{NS}desc").text)
 
     def test_title_desc_and_legend(self):

@@ -118,15 +118,34 @@ TEST(Library, OutputShowsNoControlOfAnyPage)
 TEST(Library, ChartsNameUnitsInSymbols)
 {
     const std::map<std::string, std::string> symbols = {
-        {"Hz", "Hz"},         {"kHz", "kHz"},       {"mHz", "MHz"},      {"mh", "mH"},
-        {"uh", "\xc2\xb5H"},  {"uf", "\xc2\xb5" "F"}, {"pf", "pF"},        {"Ohms", "\xce\xa9"},
-        {"kOhms", "k\xce\xa9"}, {"mOhms", "M\xce\xa9"}, {"meters", "m"},     {"cm", "cm"},
-        {"mm", "mm"},         {"inches", "in"},     {"feet/in", "ft"},
+        {"Hz", "Hz"},
+        {"kHz", "kHz"},
+        {"mHz", "MHz"},
+        {"mh", "mH"},
+        {"uh", "\xc2\xb5H"},
+        {"uf",
+         "\xc2\xb5"
+         "F"},
+        {"pf", "pF"},
+        {"Ohms", "\xce\xa9"},
+        {"kOhms", "k\xce\xa9"},
+        {"mOhms", "M\xce\xa9"},
+        {"meters", "m"},
+        {"cm", "cm"},
+        {"mm", "mm"},
+        {"inches", "in"},
+        {"feet/in", "ft"},
     };
     // the quantities without a unit list
     const std::map<std::string, std::string> unitless = {
-        {"al", "\xc2\xb5H per 100 turns"}, {"r25", "\xce\xa9"}, {"resistance", "\xce\xa9"},
-        {"temperature", "\xc2\xb0" "C"},  {"beta", "K"},        {"turns", ""},
+        {"al", "\xc2\xb5H per 100 turns"},
+        {"r25", "\xce\xa9"},
+        {"resistance", "\xce\xa9"},
+        {"temperature",
+         "\xc2\xb0"
+         "C"},
+        {"beta", "K"},
+        {"turns", ""},
         {"velocity-factor", ""},
     };
     for (int c = 0; c < CommandCount(); c++) {
@@ -180,9 +199,15 @@ TEST(Library, FieldAndSweepReadTheSameNumberFromEachText)
         {"0x1A", 0, 1, 0.0f, false, "", 0},
         {"1,5", 0, 1, 1.0f, false, "1", 0},
         // the invisible characters end a number: the hosts take them out first
-        {"4\xc2\xad" "9", 0, 1, 4.0f, false, "4", 0},
-        {"4\xe2\x80\x8b" "9", 0, 1, 4.0f, false, "4", 0},
-        {"\xc2\xa0" "5", -1, -1, 0, false, "", 0},
+        {"4\xc2\xad"
+         "9",
+         0, 1, 4.0f, false, "4", 0},
+        {"4\xe2\x80\x8b"
+         "9",
+         0, 1, 4.0f, false, "4", 0},
+        {"\xc2\xa0"
+         "5",
+         -1, -1, 0, false, "", 0},
         {"", -1, -1, 0, false, "", 0},
         {".", -1, -1, 0, false, "", 0},
         {"-.e5", -1, -1, 0, false, "", 0},
