@@ -64,17 +64,12 @@ bool ValueOf(std::string_view text, Decimal &decimal, double &value)
     return true;
 }
 
-// Zero, or a magnitude from 1e-300 to 1e300, decided on the exact decimal.
+// Zero, or a magnitude from 1e-300 to 1e300, decided on the exact decimal:
+// its first digit's place is from 10^-300 to 10^299, or it is 1e300.
 bool InRange(const Decimal &value)
 {
-    if (IsZero(value))
-        return true;
-    Decimal magnitude = value, lowest, highest;
-    magnitude.negative = false;
-    lowest.digits = highest.digits = "1";
-    lowest.exponent = -300;
-    highest.exponent = 300;
-    return Compare(magnitude, lowest) >= 0 && Compare(magnitude, highest) <= 0;
+    int64_t first = value.exponent + static_cast<int64_t>(value.digits.size()) - 1;
+    return IsZero(value) || (first >= -300 && (first < 300 || (first == 300 && value.digits == "1")));
 }
 
 double PointValue(std::string_view text)
@@ -117,19 +112,27 @@ Axis AxisOf(Scale scale, double low, double high)
 
 struct Range {
     double low = HUGE_VAL, high = -HUGE_VAL;
+    size_t lowest = 0, highest = 0;  // the first of count to reach each
 
-    void Add(double v)
+    void Add(double v, size_t count = 0)
     {
-        low = v < low ? v : low;
-        high = v > high ? v : high;
+        if (v < low) {
+            low = v;
+            lowest = count;
+        }
+        if (v > high) {
+            high = v;
+            highest = count;
+        }
     }
 };
 
+// A list's points come in any order.
 Range PointRange(const Sweep &sweep)
 {
     Range range;
     for (size_t i = 0; i < sweep.points.Count(); i++)
-        range.Add(PointValue(sweep.points[i]));
+        range.Add(PointValue(sweep.points[i]), i);
     return range;
 }
 
@@ -182,6 +185,7 @@ struct Chart {
     const Sweep &across;
     const Sweep *family;
     long curves;
+    Range xRange;
     Axis x;
     std::vector<Panel> panels;
     std::vector<Note> notes;
@@ -196,8 +200,8 @@ struct Chart {
           curves(family ? static_cast<long>(family->points.Count()) : 1),
           panels(static_cast<size_t>(r.command->count))
     {
-        Range range = PointRange(across);
-        x = AxisOf(request.xScale, range.low, range.high);
+        xRange = PointRange(across);
+        x = AxisOf(request.xScale, xRange.low, xRange.high);
         for (Panel &panel : panels)
             panel.curves.resize(static_cast<size_t>(curves));
     }
@@ -370,17 +374,10 @@ void Chart::Write(const std::string &typed)
     document.title = (shown.empty() ? std::string("Nothing") : names) + " against " + across.quantity->name +
                      (family ? std::string(", one curve for each ") + family->quantity->name : "") + ", from " +
                      Program + " " + command.name;
-    // A list's points in any order: its lowest and highest.
-    size_t lowest = 0, highest = 0;
-    for (size_t i = 1; i < across.points.Count(); i++) {
-        double v = PointValue(across.points[i]);
-        lowest = v < PointValue(across.points[lowest]) ? i : lowest;
-        highest = v > PointValue(across.points[highest]) ? i : highest;
-    }
     std::string &desc = document.desc;
     desc = "A chart of " + Whole(PointCount(request)) + (PointCount(request) == 1 ? " point" : " points") + ": " +
-           across.quantity->name + " from " + std::string(across.points[lowest]) + " to " +
-           std::string(across.points[highest]) + Unit(xUnit) + (x.log ? ", on a log scale" : "");
+           across.quantity->name + " from " + std::string(across.points[xRange.lowest]) + " to " +
+           std::string(across.points[xRange.highest]) + Unit(xUnit) + (x.log ? ", on a log scale" : "");
     if (family) {
         desc += "; " + std::string(family->quantity->name);
         for (long c = 0; c < curves; c++)

@@ -453,11 +453,33 @@ namespace {
 
 // The number that fills the whole text, by the scan a field reads with: no
 // blank before it and nothing after it. The parts point into the copy.
-bool ScanWhole(std::string_view text, std::string &copy, NumberParts &parts)
+// The text with a terminating zero, in place for a short one.
+class Terminated {
+public:
+    explicit Terminated(std::string_view text)
+    {
+        if (text.size() < sizeof buffer) {
+            memcpy(buffer, text.data(), text.size());
+            buffer[text.size()] = 0;
+            start = buffer;
+        } else {
+            copy.assign(text.data(), text.size());
+            start = copy.c_str();
+        }
+        end = start + text.size();
+    }
+    const char *start, *end;
+
+private:
+    char buffer[80];
+    std::string copy;
+};
+
+// The number that fills the whole text, by the scan a field reads with: no
+// blank before it and nothing after it.
+bool ScanWhole(const Terminated &text, NumberParts &parts)
 {
-    copy.assign(text.data(), text.size());
-    return ScanNumberParts(copy.c_str(), &parts) && parts.begin == copy.c_str() &&
-           parts.end == copy.c_str() + copy.size();
+    return ScanNumberParts(text.start, &parts) && parts.begin == text.start && parts.end == text.end;
 }
 
 }  // namespace
@@ -465,25 +487,18 @@ bool ScanWhole(std::string_view text, std::string &copy, NumberParts &parts)
 bool IsNumber(std::string_view text)
 {
     // "1e" reads as 1 in a field; a spreadsheet takes it for text.
-    std::string copy;
+    Terminated terminated(text);
     NumberParts parts;
-    return ScanWhole(text, copy, parts) && (parts.exponent == parts.fractionEnd || parts.exponent < parts.end);
+    return ScanWhole(terminated, parts) && (parts.exponent == parts.fractionEnd || parts.exponent < parts.end);
 }
 
 bool ReadDecimal(std::string_view text, Decimal &value)
 {
     value = Decimal();
-    std::string copy;
+    Terminated terminated(text);
     NumberParts parts;
-    if (!ScanWhole(text, copy, parts))
+    if (!ScanWhole(terminated, parts))
         return false;
-    value.negative = parts.negative;
-    value.digits.assign(parts.digits, parts.point);
-    int64_t places = 0;
-    if (parts.point < parts.fractionEnd) {
-        value.digits.append(parts.point + 1, parts.fractionEnd);
-        places = parts.fractionEnd - parts.point - 1;
-    }
     // The exponent exactly, leading zeros and all; one too large to hold
     // is capped, and such a value has no text (AppendShortest).
     const char *e = parts.exponent;
@@ -498,14 +513,20 @@ bool ReadDecimal(std::string_view text, Decimal &value)
     }
     if (parts.exponentNegative)
         exponent = -exponent;
-    size_t first = value.digits.find_first_not_of('0');
-    if (first == std::string::npos) {
+    // The significant digits, without the zeros at either end.
+    std::string &digits = value.digits;
+    for (const char *d = parts.digits; d < parts.fractionEnd; d++)
+        if (d != parts.point && (!digits.empty() || *d != '0'))
+            digits += *d;
+    size_t kept = digits.find_last_not_of('0') + 1;  // 0 for none
+    if (!kept) {
         value = Decimal();
         return true;
     }
-    size_t last = value.digits.find_last_not_of('0');
-    value.exponent = exponent - places + static_cast<int64_t>(value.digits.size() - 1 - last);
-    value.digits = value.digits.substr(first, last - first + 1);
+    int64_t places = parts.point < parts.fractionEnd ? parts.fractionEnd - parts.point - 1 : 0;
+    value.negative = parts.negative;
+    value.exponent = exponent - places + static_cast<int64_t>(digits.size() - kept);
+    digits.resize(kept);
     return true;
 }
 

@@ -399,6 +399,7 @@ class Refused(unittest.TestCase):
         ("1e-310,1,2", [], "cannot draw the point 1e-310: a chart draws from 1e-300 to 1e300"),
         ("1e-400,1,2", [], "cannot draw the point 1e-400: a chart draws from 1e-300 to 1e300"),
         ("-0.0000000001e-299,1", [], "cannot draw the point -0.0000000001e-299: a chart draws from 1e-300 to 1e300"),
+        ("1,1.0000000001e300", [], "cannot draw the point 1.0000000001e300: a chart draws from 1e-300 to 1e300"),
         ("1e-310,1,2", ["--x-scale", "log"], "cannot draw the point 1e-310: a chart draws from 1e-300 to 1e300"),
         ("0,1,2", ["--x-scale", "log"], "--x-scale log needs points above zero, and the sweep of frequency has "
          "one at or below it"),
