@@ -10,7 +10,7 @@ const int LegendLine  = 20;
 const int BlockGap    = 10;   // between the command, the legend and the panels
 const int PanelHeight = 200;
 const int PanelGap    = 40;   // above each panel, for its heading
-const int AxisBelow   = 46;   // the x axis's labels and name
+const int AxisBelow   = 50;   // the x axis's labels and name
 const int NoteLine    = 16;
 const int CharWidth   = 7;    // of the 12-pixel sans-serif, a little wide
 const size_t MarkedPoints = 40;  // a curve of no more has each point marked
@@ -199,7 +199,7 @@ void WriteSvg(const Document &document, std::string &out, void (*flush)(), ShowT
         if (p + 1 == panelCount)
             for (const Tick &tick : x.ticks)
                 if (!tick.text.empty())
-                    w.Text(xAt(tick.value), plotBase + 16, " text-anchor=\"middle\" class=\"x-tick\"", tick.text);
+                    w.Text(xAt(tick.value), plotBase + 20, " text-anchor=\"middle\" class=\"x-tick\"", tick.text);
         for (size_t c = 0; c < panel.curves.size(); c++) {
             const Track &track = *panel.curves[c];
             if (track.samples.empty())
@@ -233,7 +233,7 @@ void WriteSvg(const Document &document, std::string &out, void (*flush)(), ShowT
         out += "</g>\n";
         flush();
     }
-    w.Text((PlotLeft + PlotRight) / 2.0, plotBottom + 36, " text-anchor=\"middle\" font-weight=\"bold\"",
+    w.Text((PlotLeft + PlotRight) / 2.0, plotBottom + 40, " text-anchor=\"middle\" font-weight=\"bold\"",
            document.xHeading);
     if (!document.notes.empty()) {
         out += "<g class=\"messages\">\n";

@@ -307,6 +307,30 @@ class Chart(unittest.TestCase):
                 panels = [t.text for t in root.findall(f".//{NS}text[@class='heading']")]
                 self.assertEqual([x] + panels, headings)
 
+    def test_no_text_touches_another(self):
+        """Each text's box, from its anchor, its length and the font's
+        12 pixels (7 a character, 7.2 in monospace), clear of every other
+        text's and inside the picture."""
+        def box(element, inherited):
+            x, y = float(element.get("x")), float(element.get("y"))
+            text = element.text or ""
+            width = len(text) * (7.2 if "monospace" in inherited else 7)
+            left = {"middle": x - width / 2, "end": x - width}.get(element.get("text-anchor"), x)
+            return left, y - 11, left + width, y + 3
+
+        for drawn, arguments in zip(self.drawn, CASES):
+            with self.subTest(arguments=arguments):
+                boxes = []
+                for parent in drawn.root.iter():
+                    for element in parent.findall(f"{NS}text"):
+                        boxes.append((box(element, element.get("font-family", "")), element.text))
+                width, height = float(drawn.root.get("width")), float(drawn.root.get("height"))
+                for i, (a, text) in enumerate(boxes):
+                    self.assertTrue(a[0] >= 0 and a[1] >= 0 and a[2] <= width and a[3] <= height, text)
+                    for b, other in boxes[i + 1:]:
+                        apart = a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1]
+                        self.assertTrue(apart, (text, other))
+
     def test_same_input_same_bytes(self):
         for arguments in [COIL, GAPS]:
             first, second = run(arguments + ["--format", "svg"]), run(arguments + ["--format", "svg"])
