@@ -170,15 +170,15 @@ Axis LogAxis(double low, double high)
     int a = DecadeBelow(low), b = DecadeAbove(high);
     if (b == a)
         b++;
-    // Ticks at m * 10^k; the ends are the last at or below the data and
-    // the first at or above it, and a single value gets the next one up.
+    // The ends are the last of 1, 2 and 5 times a power of ten at or below
+    // the data and the first at or above it; a single value gets the next
+    // one up. Within, the 2s and 5s too on an axis of up to three decades.
     static const int Steps[] = {1, 2, 5};
-    int kinds = b - a <= 3 ? 3 : 1;
     int fromM = 1, fromK = a, toM = 1, toK = b;
-    for (int s = 0; s < kinds; s++)
-        if (Scaled(Steps[s], a) <= low)
-            fromM = Steps[s];
-    for (int s = kinds; s-- > 1;)
+    for (int m : Steps)
+        if (Scaled(m, a) <= low)
+            fromM = m;
+    for (int s = 3; s-- > 1;)
         if (Scaled(Steps[s], b - 1) >= high && Scaled(Steps[s], b - 1) > Scaled(fromM, fromK)) {
             toM = Steps[s];
             toK = b - 1;
@@ -187,22 +187,34 @@ Axis LogAxis(double low, double high)
     axis.log = true;
     axis.from = Scaled(fromM, fromK);
     axis.to = Scaled(toM, toK);
-    bool powers = axis.from < 1e-12 || axis.to > 1e12;
-    int every = (b - a + 7) / 8;
-    for (int k = a; k <= b; k++)
-        for (int s = 0; s < kinds; s++) {
-            double v = Scaled(Steps[s], k);
-            if (v < axis.from || v > axis.to)
-                continue;
-            bool labelled = s || (k - a) % every == 0 || k == b;
-            if (!labelled && every > 4)
-                continue;  // a grid line a decade would fill the plot
-            axis.ticks.push_back({v, labelled ? LogTickText(Steps[s], k, powers) : std::string()});
-        }
     axis.logFrom = Log10(axis.from);
     axis.logTo = Log10(axis.to);
     axis.fromText = ScaledText(fromM, fromK, true);
     axis.toText = ScaledText(toM, toK, true);
+    bool powers = axis.from < 1e-12 || axis.to > 1e12;
+    bool dense = b - a <= 3;
+    // On a long axis a label every few decades, none too near an end's.
+    int every = (b - a + 7) / 8;
+    double room = (axis.logTo - axis.logFrom) * 0.12;
+    if (dense) {
+        for (int k = a; k <= b; k++)
+            for (int m : Steps) {
+                double v = Scaled(m, k);
+                if (v >= axis.from && v <= axis.to)
+                    axis.ticks.push_back({v, LogTickText(m, k, powers)});
+            }
+        return axis;
+    }
+    axis.ticks.push_back({axis.from, LogTickText(fromM, fromK, powers)});
+    for (int k = a + 1; k <= b; k++) {
+        double v = Pow10(k), at = Log10(v);
+        if (v <= axis.from || v >= axis.to)
+            continue;
+        bool labelled = (k - a) % every == 0 && at - axis.logFrom >= room && axis.logTo - at >= room;
+        if (labelled || every <= 4)  // a grid line a decade would fill the plot
+            axis.ticks.push_back({v, labelled ? LogTickText(1, k, powers) : std::string()});
+    }
+    axis.ticks.push_back({axis.to, LogTickText(toM, toK, powers)});
     return axis;
 }
 

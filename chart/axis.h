@@ -46,8 +46,9 @@ struct Axis {
 // value.
 Axis LinearAxis(double low, double high);
 
-// Decades, with 2 and 5 between them on an axis of up to three; on a long
-// axis a label every few decades. Labels by LogTickText.
+// Ends at 1, 2 or 5 times a power of ten; between them the decades, with
+// 2 and 5 too on an axis of up to three; on a long axis a label every few
+// decades, none too near an end's. Labels by LogTickText.
 Axis LogAxis(double low, double high);
 
 // Log where a positive range spans a factor of 100 or more.

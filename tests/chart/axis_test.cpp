@@ -74,7 +74,10 @@ TEST(Axis, LogTicksEndAtTheFirstTickAtOrBeyondTheData)
             {3, 3, "2e0", "5e0", "2 5"},
             // decades alone past three of them, labelled every few
             {1, 1e5, "1e0", "1e5", "1 10 100 1k 10k 100k"},
-            {0.001, 1e12, "1e-3", "1e12", "0.001 | 0.1 | 10 | 1k | 100k | 10M | 1G | 100G 1T"},
+            // their ends at 2 or 5 too, a decade near an end unlabelled
+            {0.0103, 102, "1e-2", "2e2", "0.01 0.1 1 10 | 200"},
+            {0.3, 4e4, "2e-1", "5e4", "0.2 1 10 100 1k 10k 50k"},
+            {0.001, 1e12, "1e-3", "1e12", "0.001 | 0.1 | 10 | 1k | 100k | 10M | 1G | | 1T"},
             // powers of ten past 10^±12
             {1e-15, 1e-13, "1e-15", "1e-13",
              "10\xe2\x81\xbb\xc2\xb9\xe2\x81\xb5 2\xc3\x97"
