@@ -444,11 +444,6 @@ size_t SeventeenDigits(const Big &numerator, uint32_t divisor, int64_t scale, bo
 
 }  // namespace
 
-bool AppendShortest(PointTexts &points, const Decimal &value)
-{
-    return !Capped(value) && AppendDecimal(points, value);
-}
-
 namespace {
 
 // The number that fills the whole text, by the scan a field reads with: no
@@ -500,7 +495,7 @@ bool ReadDecimal(std::string_view text, Decimal &value)
     if (!ScanWhole(terminated, parts))
         return false;
     // The exponent exactly, leading zeros and all; one too large to hold
-    // is capped, and such a value has no text (AppendShortest).
+    // is capped (AppendShortest writes it from the digits).
     const char *e = parts.exponent;
     while (e < parts.end && *e == '0')
         e++;
@@ -684,4 +679,61 @@ PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointT
     points.texts += last.texts;
     points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
     return PointsMade::Made;
+}
+
+namespace {
+
+// The decimal digits of a magnitude of at least 10^17 plus a much smaller
+// number, either sign.
+std::string PlusSmall(std::string digits, int64_t small)
+{
+    bool down = small < 0;
+    uint64_t rest = down ? 0 - static_cast<uint64_t>(small) : static_cast<uint64_t>(small);
+    int carry = 0;
+    for (size_t i = digits.size(); i-- > 0 && (rest || carry);) {
+        int digit =
+            digits[i] - '0' + (down ? -carry - static_cast<int>(rest % 10) : carry + static_cast<int>(rest % 10));
+        rest /= 10;
+        carry = digit < 0 || digit > 9;
+        digits[i] = static_cast<char>('0' + (digit < 0 ? digit + 10 : digit > 9 ? digit - 10 : digit));
+    }
+    if (carry && !down)
+        digits.insert(digits.begin(), '1');
+    size_t first = digits.find_first_not_of('0');
+    return digits.substr(first);
+}
+
+}  // namespace
+
+bool AppendShortest(PointTexts &points, std::string_view text)
+{
+    Decimal value;
+    if (!ReadDecimal(text, value))
+        return false;
+    if (!Capped(value))
+        return AppendDecimal(points, value);
+    // An exponent too long for a machine word: beyond a field's 63
+    // characters in plain digits, so the text is the digits with the first
+    // digit's power, worked out on the exponent's own digits.
+    Terminated terminated(text);
+    NumberParts parts;
+    ScanWhole(terminated, parts);
+    const char *e = parts.exponent;
+    while (*e == '0')
+        e++;
+    // The first digit's power is the exponent typed plus this: the point's
+    // place and the trailing zeros, which ReadDecimal added to the cap.
+    int64_t shift = value.exponent - (parts.exponentNegative ? -ExponentCap : ExponentCap) +
+                    static_cast<int64_t>(value.digits.size()) - 1;
+    std::string power = PlusSmall(std::string(e, parts.end), parts.exponentNegative ? -shift : shift);
+    std::string shown = value.negative ? "-" : "";
+    shown += value.digits.substr(0, 1);
+    if (value.digits.size() > 1)
+        shown += "." + value.digits.substr(1);
+    shown += (parts.exponentNegative ? "e-" : "e") + power;
+    if (shown.size() > TextLimit)
+        return false;
+    points.texts += shown;
+    points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
+    return true;
 }

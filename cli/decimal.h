@@ -18,8 +18,9 @@ struct Decimal {
 // The whole text as a number in the syntax a field reads, by the same scan:
 // a sign, digits with an optional point, an optional exponent; no blanks,
 // words or hexadecimal. An exponent of more than ExponentDigits digits past
-// its leading zeros is held as ExponentCap: such a value is beyond any
-// field's text and any double.
+// its leading zeros is held as ExponentCap, signed: such a value is beyond
+// any double, and no range can step from it; AppendShortest writes it from
+// the exponent's own digits.
 const int ExponentDigits = 17;
 const int64_t ExponentCap = 1000000000000000000;
 bool ReadDecimal(std::string_view text, Decimal &value);
@@ -56,9 +57,10 @@ struct PointTexts {
 
 enum class PointsMade { Made, TooMany, TooLong };
 
-// Appends the value's shortest text, by the rule of StepPoints; false when
-// it needs more than a field's 63 characters.
-bool AppendShortest(PointTexts &points, const Decimal &value);
+// Appends the shortest text of the number the text is, by the rule of
+// StepPoints, its exponent read however long; false when it is no number or
+// needs more than a field's 63 characters.
+bool AppendShortest(PointTexts &points, std::string_view text);
 
 // The points FROM, FROM + STEP, FROM + 2 STEP ... up to TO, each exact, as
 // plain digits from a millionth up to 10^21 and otherwise as the shorter of

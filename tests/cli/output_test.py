@@ -177,6 +177,10 @@ class Sweeps(unittest.TestCase):
         # one written longer than a field holds as its shortest text, its exponent read to the last digit
         ("capacitance=2.5e+%s17,1" % ("0" * 60), ["250000000000000000", "1"]),
         ("capacitance=1e-%s12345678901234567,1" % ("0" * 50), ["1e-12345678901234567", "1"]),
+        ("capacitance=1e-%s123456789012345678901" % ("0" * 50), ["1e-123456789012345678901"]),
+        ("capacitance=-12.50e+%s99999999999999999999" % ("0" * 40), ["-1.25e100000000000000000000"]),
+        ("capacitance=0.001e-%s99999999999999999998" % ("0" * 40), ["1e-100000000000000000001"]),
+        ("capacitance=1000e-%s100000000000000000000" % ("0" * 45), ["1e-99999999999999999997"]),
         # a field reads a bare exponent marker as nothing
         ("capacitance=1e,2e-", ["1e", "2e-"]),
     ]
