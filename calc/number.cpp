@@ -227,14 +227,46 @@ uint32_t SlowScan(const unsigned char *intBegin, const unsigned char *intEnd, co
 
 }  // namespace
 
-bool ScanNumber(const char *text, float *value)
+bool ScanNumberParts(const char *text, NumberParts *parts)
 {
-    const unsigned char *s = (const unsigned char *)text;
+    const char *s = text;
     while (*s == ' ' || (*s >= '\t' && *s <= '\r'))
         ++s;
-    bool negative = *s == '-';
+    parts->begin = s;
+    parts->negative = *s == '-';
     if (*s == '-' || *s == '+')
         ++s;
+    parts->digits = s;
+    while (IsDigit(*s))
+        ++s;
+    parts->point = s;
+    if (*s == '.')
+        while (IsDigit(*++s))
+            ;
+    parts->fractionEnd = s;
+    // Digits before the exponent: the integer's or the fraction's.
+    if (parts->point == parts->digits && s - parts->point < 2)
+        return false;
+    parts->exponentNegative = false;
+    if (*s == 'e' || *s == 'E') {
+        ++s;
+        parts->exponentNegative = *s == '-';
+        if (*s == '-' || *s == '+')
+            ++s;
+    }
+    parts->exponent = s;
+    while (IsDigit(*s))
+        ++s;
+    parts->end = s;
+    return true;
+}
+
+bool ScanNumber(const char *text, float *value)
+{
+    NumberParts parts;
+    if (!ScanNumberParts(text, &parts))
+        return false;
+    bool negative = parts.negative;
 
     // The first 19 significant digits fit 64 bits; m x 10^e10 is the value
     // unless a later nonzero digit was dropped.
@@ -242,47 +274,30 @@ bool ScanNumber(const char *text, float *value)
     int taken = 0;
     bool dropped = false;
     ptrdiff_t e10 = 0;
-    const unsigned char *intBegin = s;
-    for (; IsDigit(*s); ++s) {
+    const unsigned char *intBegin = (const unsigned char *)parts.digits, *intEnd = (const unsigned char *)parts.point;
+    const unsigned char *fracBegin = intEnd + (intEnd < (const unsigned char *)parts.fractionEnd);
+    const unsigned char *fracEnd = (const unsigned char *)parts.fractionEnd;
+    for (const unsigned char *s = intBegin; s < fracEnd; ++s) {
+        if (s == intEnd)
+            continue;  // the point
         if (taken < 19) {
             m = m * 10 + (*s - '0');
             taken += m != 0;
+            e10 -= s > intEnd;
         } else {
-            ++e10;
+            e10 += s < intEnd;
             dropped |= *s != '0';
         }
     }
-    const unsigned char *intEnd = s, *fracBegin = s, *fracEnd = s;
-    if (*s == '.') {
-        fracBegin = ++s;
-        for (; IsDigit(*s); ++s) {
-            if (taken < 19) {
-                m = m * 10 + (*s - '0');
-                taken += m != 0;
-                --e10;
-            } else {
-                dropped |= *s != '0';
-            }
-        }
-        fracEnd = s;
-    }
-    if (intBegin == intEnd && fracBegin == fracEnd)
-        return false;
 
     // Capped far beyond any digit count memory can hold, so a capped
     // exponent still decides infinity or zero.
     int64_t exponent = 0;
-    if (*s == 'e' || *s == 'E') {
-        ++s;
-        bool exponentNegative = *s == '-';
-        if (*s == '-' || *s == '+')
-            ++s;
-        for (; IsDigit(*s); ++s)
-            if (exponent < 1000000000000000LL)
-                exponent = exponent * 10 + (*s - '0');
-        if (exponentNegative)
-            exponent = -exponent;
-    }
+    for (const char *s = parts.exponent; s < parts.end; ++s)
+        if (exponent < 1000000000000000LL)
+            exponent = exponent * 10 + (*s - '0');
+    if (parts.exponentNegative)
+        exponent = -exponent;
 
     if (!m) {
         *value = negative ? -0.0f : 0.0f;

@@ -11,6 +11,19 @@
 // ignored. Gives false when no digit begins the text.
 bool ScanNumber(const char *text, float *value);
 
+// Where the parts of that number lie: the one reading of the syntax, for
+// ScanNumber and for the programs that need the number's exact digits.
+// The integer digits run from digits to point, the fraction's from after
+// the point (when point is at a '.') to fractionEnd, the exponent's from
+// exponent to end; an exponent marker without digits is part of the number
+// and adds nothing. Gives false when no digit begins the number.
+struct NumberParts {
+    const char *begin;  // after the blanks: the sign or the first digit
+    const char *digits, *point, *fractionEnd, *exponent, *end;
+    bool negative, exponentNegative;
+};
+bool ScanNumberParts(const char *text, NumberParts *parts);
+
 // Formats into the buffer, which it never overruns and always terminates.
 // Conversions: %d (int), %f, %lf and %.Nf (double); other characters are
 // copied. Fixed-point digits are those of the value reduced to 17

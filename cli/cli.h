@@ -210,6 +210,9 @@ int RunRequest(const Request &request, long line, TableState &state);
 // are resolved, and the chart drawn, titled with the command as typed.
 bool ReadScale(std::string_view text, Scale &scale);
 bool CheckChart(const Request &request, std::string &error);
+// A quantity's unit as a chart's axis writes it ("MHz" for the list's
+// "mHz", "µH per 100 turns" for al); empty for none.
+std::string UnitSymbol(std::string_view quantity, std::string_view unit);
 std::string TypedCommand(int argc, char **argv);
 int DrawChart(const Request &request, const std::string &typed);
 int RunBatch(const std::vector<std::string_view> &words);

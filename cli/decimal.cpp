@@ -1,4 +1,5 @@
 #include "decimal.h"
+#include "number.h"
 
 #include <stdint.h>
 #include <string.h>
@@ -7,11 +8,6 @@ namespace {
 
 // A field holds 63 characters.
 const size_t TextLimit = 63;
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // A signed integer of a fixed capacity in base 10^9, little end first: the
 // bounds scaled to a common last digit. A point that needs more digits than
@@ -289,7 +285,7 @@ bool AppendBig(PointTexts &points, const Big &value, int64_t scale)
 bool AppendDecimal(PointTexts &points, const Decimal &value)
 {
     char text[TextLimit + 1];
-    size_t length = value.digits.size() > 2 * TextLimit
+    size_t length = value.digits.size() > 2 * TextLimit || Capped(value)
                         ? 0
                         : ShortestText(value.negative, value.digits.data(), value.digits.size(), value.exponent, text);
     return AppendPoint(points, text, length);
@@ -448,78 +444,108 @@ size_t SeventeenDigits(const Big &numerator, uint32_t divisor, int64_t scale, bo
 
 }  // namespace
 
-bool AppendShortest(PointTexts &points, const Decimal &value)
+namespace {
+
+// The number that fills the whole text, by the scan a field reads with: no
+// blank before it and nothing after it. The parts point into the copy.
+// The text with a terminating zero, in place for a short one.
+class Terminated {
+public:
+    explicit Terminated(std::string_view text)
+    {
+        if (text.size() < sizeof buffer) {
+            memcpy(buffer, text.data(), text.size());
+            buffer[text.size()] = 0;
+            start = buffer;
+        } else {
+            copy.assign(text.data(), text.size());
+            start = copy.c_str();
+        }
+        end = start + text.size();
+    }
+    const char *start, *end;
+
+private:
+    char buffer[80];
+    std::string copy;
+};
+
+// The number that fills the whole text, by the scan a field reads with: no
+// blank before it and nothing after it.
+bool ScanWhole(const Terminated &text, NumberParts &parts)
 {
-    return AppendDecimal(points, value);
+    return ScanNumberParts(text.start, &parts) && parts.begin == text.start && parts.end == text.end;
 }
+
+}  // namespace
 
 bool IsNumber(std::string_view text)
 {
-    size_t i = 0, digits = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        i++;
-    for (; i < text.size() && IsDigit(text[i]); i++)
-        digits++;
-    if (i < text.size() && text[i] == '.')
-        for (i++; i < text.size() && IsDigit(text[i]); i++)
-            digits++;
-    if (!digits)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        i++;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            i++;
-        size_t start = i;
-        while (i < text.size() && IsDigit(text[i]))
-            i++;
-        if (i == start)
-            return false;
-    }
-    return i == text.size();
+    // "1e" reads as 1 in a field; a spreadsheet takes it for text.
+    Terminated terminated(text);
+    NumberParts parts;
+    return ScanWhole(terminated, parts) && (parts.exponent == parts.fractionEnd || parts.exponent < parts.end);
 }
 
 bool ReadDecimal(std::string_view text, Decimal &value)
 {
     value = Decimal();
-    size_t i = 0, digits = 0;
-    int64_t places = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        value.negative = text[i++] == '-';
-    for (; i < text.size() && IsDigit(text[i]); i++, digits++)
-        value.digits += text[i];
-    if (i < text.size() && text[i] == '.')
-        for (i++; i < text.size() && IsDigit(text[i]); i++, digits++, places++)
-            value.digits += text[i];
-    if (!digits)
+    Terminated terminated(text);
+    NumberParts parts;
+    if (!ScanWhole(terminated, parts))
         return false;
-    // Capped far beyond any text a field holds, so a capped exponent still
-    // names a value no field can take.
+    // The exponent exactly, leading zeros and all; one too large to hold
+    // is capped (AppendShortest writes it from the digits).
+    const char *e = parts.exponent;
+    while (e < parts.end && *e == '0')
+        e++;
     int64_t exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        i++;
-        bool negative = i < text.size() && text[i] == '-';
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            i++;
-        size_t start = i;
-        for (; i < text.size() && IsDigit(text[i]); i++)
-            if (exponent < 1000000000)
-                exponent = exponent * 10 + (text[i] - '0');
-        if (i == start)
-            return false;
-        if (negative)
-            exponent = -exponent;
+    if (parts.end - e > ExponentDigits) {
+        exponent = ExponentCap;
+    } else {
+        for (; e < parts.end; e++)
+            exponent = exponent * 10 + (*e - '0');
     }
-    if (i != text.size())
-        return false;
-    size_t first = value.digits.find_first_not_of('0');
-    if (first == std::string::npos) {
+    if (parts.exponentNegative)
+        exponent = -exponent;
+    // The significant digits, without the zeros at either end.
+    std::string &digits = value.digits;
+    for (const char *d = parts.digits; d < parts.fractionEnd; d++)
+        if (d != parts.point && (!digits.empty() || *d != '0'))
+            digits += *d;
+    size_t kept = digits.find_last_not_of('0') + 1;  // 0 for none
+    if (!kept) {
         value = Decimal();
         return true;
     }
-    size_t last = value.digits.find_last_not_of('0');
-    value.exponent = exponent - places + static_cast<int64_t>(value.digits.size() - 1 - last);
-    value.digits = value.digits.substr(first, last - first + 1);
+    int64_t places = parts.point < parts.fractionEnd ? parts.fractionEnd - parts.point - 1 : 0;
+    value.negative = parts.negative;
+    value.exponent = exponent - places + static_cast<int64_t>(digits.size() - kept);
+    digits.resize(kept);
     return true;
+}
+
+double DecimalValue(const Decimal &value)
+{
+    // 15 digits, which a double holds exactly, then one rounding by a power
+    // of ten: exact to far below a pixel, and the same in every build.
+    uint64_t mantissa = 0;
+    size_t kept = value.digits.size() < 15 ? value.digits.size() : 15;
+    for (size_t i = 0; i < kept; i++)
+        mantissa = mantissa * 10 + static_cast<uint64_t>(value.digits[i] - '0');
+    int64_t power = value.exponent + static_cast<int64_t>(value.digits.size() - kept);
+    double magnitude = 0;
+    if (mantissa && power + static_cast<int64_t>(kept) > -330) {
+        magnitude = static_cast<double>(mantissa);
+        static const double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        for (; power > 22 && magnitude < 1e300; power -= 22)
+            magnitude *= 1e22;
+        for (; power < -22; power += 22)
+            magnitude /= 1e22;
+        magnitude = power > 22 ? magnitude * 1e22 : power < 0 ? magnitude / Powers[-power] : magnitude * Powers[power];
+    }
+    return value.negative ? -magnitude : magnitude;
 }
 
 int Compare(const Decimal &a, const Decimal &b)
@@ -653,4 +679,61 @@ PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointT
     points.texts += last.texts;
     points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
     return PointsMade::Made;
+}
+
+namespace {
+
+// The decimal digits of a magnitude of at least 10^17 plus a much smaller
+// number, either sign.
+std::string PlusSmall(std::string digits, int64_t small)
+{
+    bool down = small < 0;
+    uint64_t rest = down ? 0 - static_cast<uint64_t>(small) : static_cast<uint64_t>(small);
+    int carry = 0;
+    for (size_t i = digits.size(); i-- > 0 && (rest || carry);) {
+        int digit =
+            digits[i] - '0' + (down ? -carry - static_cast<int>(rest % 10) : carry + static_cast<int>(rest % 10));
+        rest /= 10;
+        carry = digit < 0 || digit > 9;
+        digits[i] = static_cast<char>('0' + (digit < 0 ? digit + 10 : digit > 9 ? digit - 10 : digit));
+    }
+    if (carry && !down)
+        digits.insert(digits.begin(), '1');
+    size_t first = digits.find_first_not_of('0');
+    return digits.substr(first);
+}
+
+}  // namespace
+
+bool AppendShortest(PointTexts &points, std::string_view text)
+{
+    Decimal value;
+    if (!ReadDecimal(text, value))
+        return false;
+    if (!Capped(value))
+        return AppendDecimal(points, value);
+    // An exponent too long for a machine word: beyond a field's 63
+    // characters in plain digits, so the text is the digits with the first
+    // digit's power, worked out on the exponent's own digits.
+    Terminated terminated(text);
+    NumberParts parts;
+    ScanWhole(terminated, parts);
+    const char *e = parts.exponent;
+    while (*e == '0')
+        e++;
+    // The first digit's power is the exponent typed plus this: the point's
+    // place and the trailing zeros, which ReadDecimal added to the cap.
+    int64_t shift = value.exponent - (parts.exponentNegative ? -ExponentCap : ExponentCap) +
+                    static_cast<int64_t>(value.digits.size()) - 1;
+    std::string power = PlusSmall(std::string(e, parts.end), parts.exponentNegative ? -shift : shift);
+    std::string shown = value.negative ? "-" : "";
+    shown += value.digits.substr(0, 1);
+    if (value.digits.size() > 1)
+        shown += "." + value.digits.substr(1);
+    shown += (parts.exponentNegative ? "e-" : "e") + power;
+    if (shown.size() > TextLimit)
+        return false;
+    points.texts += shown;
+    points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
+    return true;
 }

@@ -15,11 +15,25 @@ struct Decimal {
     int64_t exponent = 0;  // the power of ten of the last digit
 };
 
-// The whole text as a number in the syntax a field reads: a sign, digits
-// with an optional point, an optional exponent; no blanks, words or
-// hexadecimal.
+// The whole text as a number in the syntax a field reads, by the same scan:
+// a sign, digits with an optional point, an optional exponent; no blanks,
+// words or hexadecimal. An exponent of more than ExponentDigits digits past
+// its leading zeros is held as ExponentCap, signed: such a value is beyond
+// any double, and no range can step from it; AppendShortest writes it from
+// the exponent's own digits.
+const int ExponentDigits = 17;
+const int64_t ExponentCap = 1000000000000000000;
 bool ReadDecimal(std::string_view text, Decimal &value);
+inline bool Capped(const Decimal &value)
+{
+    return value.exponent >= ExponentCap / 2 || value.exponent <= -ExponentCap / 2;
+}
+// As ReadDecimal, and not ending in an exponent's bare marker ("1e"), which
+// a field reads but a spreadsheet does not.
 bool IsNumber(std::string_view text);
+// The nearest double, near enough to draw: 0 far below 1e-300 and
+// infinite far beyond 1e300.
+double DecimalValue(const Decimal &value);
 
 // -1, 0 or 1 as a is below, equal to or above b.
 int Compare(const Decimal &a, const Decimal &b);
@@ -43,9 +57,10 @@ struct PointTexts {
 
 enum class PointsMade { Made, TooMany, TooLong };
 
-// Appends the value's shortest text, by the rule of StepPoints; false when
-// it needs more than a field's 63 characters.
-bool AppendShortest(PointTexts &points, const Decimal &value);
+// Appends the shortest text of the number the text is, by the rule of
+// StepPoints, its exponent read however long; false when it is no number or
+// needs more than a field's 63 characters.
+bool AppendShortest(PointTexts &points, std::string_view text);
 
 // The points FROM, FROM + STEP, FROM + 2 STEP ... up to TO, each exact, as
 // plain digits from a millionth up to 10^21 and otherwise as the shorter of

@@ -115,7 +115,7 @@ bool ParseSweep(const Command &command, std::string_view spec, Sweep &sweep, std
             if (item.size() <= FieldLimit) {
                 sweep.points.texts.append(item.data(), item.size());
                 sweep.points.ends.push_back(static_cast<uint32_t>(sweep.points.texts.size()));
-            } else if (!AppendShortest(sweep.points, value)) {
+            } else if (!AppendShortest(sweep.points, item)) {
                 error = "'" + Printable(item) + "' in " + SweepNamed(sweep) + " is longer than the " +
                         Limit(FieldLimit) + " characters a field holds";
                 return false;

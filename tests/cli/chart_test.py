@@ -60,6 +60,21 @@ def number(text):
     return value if value == 0 or 1e-300 <= abs(value) <= 1e300 else None
 
 
+PREFIXES = {"p": -12, "n": -9, "\u00b5": -6, "k": 3, "M": 6, "G": 9, "T": 12}
+SUPERSCRIPTS = str.maketrans("\u207b\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079", "-0123456789")
+
+
+def tick_value(text):
+    """A tick's label as its number: plain digits or an exponent (1.5e6),
+    an SI prefix (20k, 500\u00b5), or a power of ten (2\u00d710\u207b\u00b9\u2075)."""
+    power = re.fullmatch(r"(?:([125])\u00d7)?10([\u207b\u2070\u00b9\u00b2\u00b3\u2074-\u2079]+)", text)
+    if power:
+        return int(power.group(1) or 1) * 10.0 ** int(power.group(2).translate(SUPERSCRIPTS))
+    if text[-1:] in PREFIXES:
+        return float(text[:-1]) * 10.0 ** PREFIXES[text[-1]]
+    return float(text)
+
+
 def mantissa(value):
     """2 for 0.02 or 200."""
     return round(value / 10 ** math.floor(math.log10(value)), 6)
@@ -181,17 +196,20 @@ class Chart(unittest.TestCase):
         for drawn, arguments in zip(self.drawn, CASES):
             with self.subTest(arguments=arguments):
                 xs = [float(row[drawn.column(drawn.sweeps[0])]) for row in drawn.rows]
-                labels = [float(t.text) for t in drawn.panels[-1].findall(f"{NS}text[@class='x-tick']")]
+                labels = [tick_value(t.text) for t in drawn.panels[-1].findall(f"{NS}text[@class='x-tick']")]
                 for panel in drawn.panels:
                     q = drawn.column(panel.get("data-quantity"))
                     ys = [v for row in drawn.rows if (v := drawn.drawable(row, q, False)) is not None]
                     ys = [v for v in ys if v > 0] if panel.get("data-y-scale") == "log" else ys
-                    ticks = [float(t.text) for t in panel.findall(f"{NS}text[@class='y-tick']")]
+                    ticks = [tick_value(t.text) for t in panel.findall(f"{NS}text[@class='y-tick']")]
                     for name, data, shown in [("x", xs, labels), ("y", ys, ticks)]:
                         low, high = float(panel.get(f"data-{name}-from")), float(panel.get(f"data-{name}-to"))
                         self.assertLessEqual(low, min(data))
                         self.assertGreaterEqual(high, max(data))
                         self.assertEqual((shown[0], shown[-1]), (low, high))
+                        # the ends are the first ticks at or beyond the data
+                        self.assertTrue(len(shown) < 2 or shown[1] > min(data), shown)
+                        self.assertTrue(len(shown) < 2 or shown[-2] < max(data), shown)
                         if panel.get(f"data-{name}-scale") == "linear":
                             steps = {round(b - a, 9) for a, b in zip(shown, shown[1:])}
                             self.assertEqual(len(steps), 1, shown)
@@ -200,15 +218,28 @@ class Chart(unittest.TestCase):
                             self.assertEqual({mantissa(tick) for tick in shown} - {1, 2, 5}, set(), shown)
 
     def test_tick_labels_in_the_programs_number_texts(self):
-        # sweep of resonance's capacitance, x-scale, the x axis's labels
+        # sweep of resonance's capacitance, x-scale, the x axis's labels: a
+        # linear axis in digits, a log axis in SI prefixes within 10^\u00b112
+        # and in powers of ten beyond, ending at the first tick at or
+        # beyond the data
         cases = [("1:2:0.01", "auto", "1 1.2 1.4 1.6 1.8 2"),
                  ("-0.000001:0.000001:0.0000001", "linear", "-1e-6 -5e-7 0 5e-7 1e-6"),
                  ("0:3000000:100000", "linear", "0 5e5 1e6 1.5e6 2e6 2.5e6 3e6"),
                  ("1:100:1", "auto", "1 2 5 10 20 50 100"),
-                 ("0.000001:1000000", "auto", "1e-6 1e-4 1e-2 1e0 1e2 1e4 1e6")]
+                 ("0.5:50:0.5", "auto", "0.5 1 2 5 10 20 50"),
+                 ("3:3:1", "log", "2 5"),
+                 ("150:9000:10", "log", "100 200 500 1k 2k 5k 10k"),
+                 ("0.000001:1000000", "auto", "1\u00b5 100\u00b5 0.01 1 100 10k 1M"),
+                 ("1e-9:1e-7", "log", "1n 2n 5n 10n 20n 50n 100n"),
+                 ("0.001:1e12", "auto", "0.001 0.1 10 1k 100k 10M 1G 1T"),
+                 ("1e-15:1e-13", "auto", "10\u207b\u00b9\u2075 2\u00d710\u207b\u00b9\u2075 5\u00d710\u207b\u00b9\u2075 "
+                  "10\u207b\u00b9\u2074 2\u00d710\u207b\u00b9\u2074 5\u00d710\u207b\u00b9\u2074 10\u207b\u00b9\u00b3"),
+                 ("1:1e13", "auto", "10\u2070 10\u00b2 10\u2074 10\u2076 10\u2078 10\u00b9\u2070 10\u00b9\u00b3"),
+                 ("1e-300,1e300", "auto", "10\u207b\u00b3\u2070\u2070 10\u207b\u00b2\u00b2\u2075 10\u207b\u00b9\u2075\u2070 "
+                  "10\u207b\u2077\u2075 10\u2070 10\u2077\u2075 10\u00b9\u2075\u2070 10\u00b2\u00b2\u2075 10\u00b3\u2070\u2070")]
         for sweep, scale, labels in cases:
             with self.subTest(sweep=sweep):
-                steps = ["--steps", "10"] if sweep.count(":") == 1 else []
+                steps = ["--steps", "10"] if sweep.count(":") == 1 and "," not in sweep else []
                 result = run(["resonance", "--inductance", "10", "--sweep", "capacitance=" + sweep, *steps,
                               "--x-scale", scale, "--format", "svg"])
                 ticks = ET.fromstring(result.stdout).findall(f".//{NS}text[@class='x-tick']")
@@ -233,8 +264,8 @@ class Chart(unittest.TestCase):
         drawn = self.drawn[CASES.index(GAPS)]
         self.assertEqual(drawn.status, 1)
         lines = [t.text for t in drawn.root.find(f"{NS}g[@class='messages']")]
-        self.assertIn("Capacitance value is missing: capacitance 0 pf (1 point)", lines)
-        self.assertIn("frequency is nan, which cannot be drawn: capacitance -5 to -1 pf (5 points)", lines)
+        self.assertIn("Capacitance value is missing: capacitance 0 pF (1 point)", lines)
+        self.assertIn("frequency is nan, which cannot be drawn: capacitance -5 to -1 pF (5 points)", lines)
         self.assertIn("6 points are gaps, listed under the chart with why", drawn.root.find(f"{NS}desc").text)
 
     def test_title_desc_and_legend(self):
@@ -248,13 +279,56 @@ class Chart(unittest.TestCase):
         self.assertEqual(root.find(f"{NS}text[@class='command']").text,
                          "tessaly-calc " + " ".join(CASES[3]) + " --format svg")
         legend = [t.text for t in root.find(f"{NS}g[@class='legend']").findall(f"{NS}text")]
-        self.assertEqual(legend, ["al:", "20", "49", "80"])
+        self.assertEqual(legend, ["al (\u00b5H per 100 turns):", "20", "49", "80"])
         strokes_ = root.find(f"{NS}g[@class='legend']").findall(f"{NS}path")
         curves = root.findall(f".//{NS}path[@class='curve']")
         self.assertEqual([p.get("stroke") for p in strokes_], [p.get("stroke") for p in curves])
         self.assertEqual(len(set(p.get("stroke") for p in curves)), 3)
         self.assertEqual(self.drawn[CASES.index(LIST)].root.find(f"{NS}desc").text,
-                         "A chart of 4 points: al from 10 to 80, on a log scale. turns from 35.355339 to 100.000000.")
+                         "A chart of 4 points: al from 10 to 80 \u00b5H per 100 turns, on a log scale. "
+                         "turns from 35.355339 to 100.000000.")
+
+    def test_axes_name_their_units_in_symbols(self):
+        # each chart's x axis, then its panels' headings
+        expected = {
+            0: ["turns, log scale", "inductance (\u00b5H), log scale"],
+            3: ["turns", "inductance (\u00b5H)"],
+            7: ["frequency (MHz)", "capacitance (pF)"],
+            8: ["frequency (kHz)", "quarter-wave (ft)", "half-wave (ft)", "full-wave (ft)"],
+            9: ["temperature (\u00b0C)", "resistance (\u03a9), log scale"],
+            10: ["al (\u00b5H per 100 turns), log scale", "turns"],
+            11: ["frequency (MHz), log scale", "reactance (\u03a9), log scale"],
+        }
+        for case, headings in expected.items():
+            with self.subTest(arguments=CASES[case]):
+                root = self.drawn[case].root
+                x = root.findall(f"{NS}text[@font-weight='bold']")[-1].text
+                panels = [t.text for t in root.findall(f".//{NS}text[@class='heading']")]
+                self.assertEqual([x] + panels, headings)
+
+    def test_no_text_touches_another(self):
+        """Each text's box, from its anchor, its length and the font's
+        12 pixels (7 a character, 7.2 in monospace), clear of every other
+        text's and inside the picture."""
+        def box(element, inherited):
+            x, y = float(element.get("x")), float(element.get("y"))
+            text = element.text or ""
+            width = len(text) * (7.2 if "monospace" in inherited else 7)
+            left = {"middle": x - width / 2, "end": x - width}.get(element.get("text-anchor"), x)
+            return left, y - 11, left + width, y + 3
+
+        for drawn, arguments in zip(self.drawn, CASES):
+            with self.subTest(arguments=arguments):
+                boxes = []
+                for parent in drawn.root.iter():
+                    for element in parent.findall(f"{NS}text"):
+                        boxes.append((box(element, element.get("font-family", "")), element.text))
+                width, height = float(drawn.root.get("width")), float(drawn.root.get("height"))
+                for i, (a, text) in enumerate(boxes):
+                    self.assertTrue(a[0] >= 0 and a[1] >= 0 and a[2] <= width and a[3] <= height, text)
+                    for b, other in boxes[i + 1:]:
+                        apart = a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1]
+                        self.assertTrue(apart, (text, other))
 
     def test_same_input_same_bytes(self):
         for arguments in [COIL, GAPS]:
@@ -342,6 +416,34 @@ class Refused(unittest.TestCase):
         (["resonance", "--inductance", "10", "--sweep", "capacitance=1,1e400", "--format", "svg"],
          "cannot draw the point 1e400: a chart draws from 1e-300 to 1e300"),
     ]
+    # the low end, read as the table reads it: what is refused and what is drawn
+    LOW = [
+        ("1e-301,1,2", [], "cannot draw the point 1e-301: a chart draws from 1e-300 to 1e300"),
+        ("1e-310,1,2", [], "cannot draw the point 1e-310: a chart draws from 1e-300 to 1e300"),
+        ("1e-400,1,2", [], "cannot draw the point 1e-400: a chart draws from 1e-300 to 1e300"),
+        ("-0.0000000001e-299,1", [], "cannot draw the point -0.0000000001e-299: a chart draws from 1e-300 to 1e300"),
+        ("1,1.0000000001e300", [], "cannot draw the point 1.0000000001e300: a chart draws from 1e-300 to 1e300"),
+        ("1e-310,1,2", ["--x-scale", "log"], "cannot draw the point 1e-310: a chart draws from 1e-300 to 1e300"),
+        ("0,1,2", ["--x-scale", "log"], "--x-scale log needs points above zero, and the sweep of frequency has "
+         "one at or below it"),
+        ("1e-300,1,2", [], "A chart of 3 points: frequency from 1e-300 to 2 kHz, on a log scale."),
+        ("0.1e-299,1,2", ["--x-scale", "log"], "A chart of 3 points: frequency from 0.1e-299 to 2 kHz, on a log scale."),
+        ("0,0.00000e-999,2", [], "A chart of 3 points: frequency from 0 to 2 kHz."),
+        ("1,1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", [],
+         "A chart of 2 points: frequency from 1 to 1e300 kHz, on a log scale."),
+    ]
+
+    def test_the_low_end(self):
+        for points, scale, message in self.LOW:
+            with self.subTest(points=points[:20], scale=scale):
+                result = run(["inductive-reactance", "--inductance", "10", "--frequency-unit", "kHz", "--sweep",
+                              "frequency=" + points, *scale, "--format", "svg"])
+                if message.startswith("A chart"):
+                    self.assertIn(result.returncode, (0, 1), result.stderr)  # 1: a point gave a message
+                    self.assertTrue(ET.fromstring(result.stdout).find(f"{NS}desc").text.startswith(message))
+                else:
+                    self.assertEqual((result.returncode, result.stdout), (2, b""))
+                    self.assertIn(message, result.stderr.decode())
 
     def test_usage_errors(self):
         for arguments, message in self.CASES:

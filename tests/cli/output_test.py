@@ -174,6 +174,15 @@ class Sweeps(unittest.TestCase):
         # list items are typed as written
         ("capacitance=3.5,4,1e2,+7,-0", ["3.5", "4", "1e2", "+7", "-0"]),
         ("capacitance=0.0000001,1.5e-9,0.1234567", ["0.0000001", "1.5e-9", "0.1234567"]),
+        # one written longer than a field holds as its shortest text, its exponent read to the last digit
+        ("capacitance=2.5e+%s17,1" % ("0" * 60), ["250000000000000000", "1"]),
+        ("capacitance=1e-%s12345678901234567,1" % ("0" * 50), ["1e-12345678901234567", "1"]),
+        ("capacitance=1e-%s123456789012345678901" % ("0" * 50), ["1e-123456789012345678901"]),
+        ("capacitance=-12.50e+%s99999999999999999999" % ("0" * 40), ["-1.25e100000000000000000000"]),
+        ("capacitance=0.001e-%s99999999999999999998" % ("0" * 40), ["1e-100000000000000000001"]),
+        ("capacitance=1000e-%s100000000000000000000" % ("0" * 45), ["1e-99999999999999999997"]),
+        # a field reads a bare exponent marker as nothing
+        ("capacitance=1e,2e-", ["1e", "2e-"]),
     ]
 
     def test_points(self):
@@ -246,6 +255,9 @@ class Sweeps(unittest.TestCase):
          "characters a field holds" % ("0" * 48)),
         ("capacitance=1,%s" % ("1" * 64), "'%s' in sweep 'capacitance=1,%s...' is longer than the 63 characters a "
          "field holds" % ("1" * 64, "1" * 50)),
+        # an exponent of 10^62 makes a text longer than a field, however it is cut
+        ("capacitance=1e1%s,2" % ("0" * 62), "'1e1%s...' in sweep 'capacitance=1e1%s...' is longer than the 63 "
+         "characters a field holds" % ("0" * 61, "0" * 49)),
         ("capacitance=\x1b[2J:1:1", "'\\x1b[2J' in sweep 'capacitance=\\x1b[2J:1:1' is not a number"),
     ]
 
