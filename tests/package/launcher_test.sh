@@ -138,4 +138,56 @@ for row in "${cases[@]}"; do
     fi
     check "$name" "the launcher did not behave as the table says" outcome "$name" "$status" "$prefix" "$message"
 done
+# tessaly-web on a machine with no browser: the real xdg-open, in a PATH of
+# stand-ins that holds no browser (and no desktop's own opener), with a
+# stand-in xmessage that logs what it would show. With the page at a path of
+# the test's own, as xdg-open first checks that the file exists.
+web=$scratch/web
+mkdir -p "$web/bin" "$web/empty" "$web/home"
+for tool in sh xdg-open xdg-mime sed grep egrep cat mktemp rm tr cut head basename dirname \
+    readlink uname id env sort ls awk which file; do
+    ln -s "$(command -v "$tool")" "$web/bin/$tool"
+done
+cat >"$web/bin/xmessage" <<'EOF'
+#!/bin/sh
+echo "$*" >>"$STUB_LOG"
+EOF
+chmod +x "$web/bin/xmessage"
+echo '<!doctype html>' >"$web/tessaly.html"
+sed "s|^page=.*|page=$web/tessaly.html|" debian/bin/tessaly-web >"$web/tessaly-web"
+no_browser_line="tessaly-web: no web browser found; install one (firefox-esr or chromium, say) and open $web/tessaly.html in it."
+# CASE: how it is started. WINDOW: whether the line must show in a window.
+# clang-format off
+web_cases=(
+    # case             window
+    "no-display        no"
+    "from-the-menu     yes"
+    "in-a-terminal     no"
+)
+# clang-format on
+no_browser() {  # CASE WINDOW
+    local run=(env -i PATH="$web/bin" HOME="$web/home" XDG_DATA_DIRS="$web/empty"
+        XDG_CONFIG_DIRS="$web/empty" STUB_LOG="$web/$1.shown") status=0
+    case $1 in
+    no-display) "${run[@]}" sh "$web/tessaly-web" >"$web/$1.out" 2>&1 || status=$? ;;
+    from-the-menu) "${run[@]}" DISPLAY=:0 sh "$web/tessaly-web" >"$web/$1.out" 2>&1 </dev/null || status=$? ;;
+    # script(1) gives it a terminal for its standard error.
+    in-a-terminal)
+        script -qec "$(printf '%q ' "${run[@]}" DISPLAY=:0 sh "$web/tessaly-web")" /dev/null >"$web/$1.out" 2>&1 ||
+            status=$?
+        sed -i 's/\r$//' "$web/$1.out" ;;
+    esac
+    [ "$status" = 5 ] || { echo "  exit status $status, not 5:"; sed 's/^/  /' "$web/$1.out"; return 1; }
+    [ "$(cat "$web/$1.out")" = "$no_browser_line" ] || { echo "  said, not one line:"; sed 's/^/  /' "$web/$1.out"; return 1; }
+    if [ "$2" = yes ]; then
+        [ "$(cat "$web/$1.shown" 2>/dev/null)" = "-center $no_browser_line" ] ||
+            { echo "  showed in a window: $(cat "$web/$1.shown" 2>/dev/null)"; return 1; }
+    else
+        [ ! -e "$web/$1.shown" ] || { echo "  showed a window: $(cat "$web/$1.shown")"; return 1; }
+    fi
+}
+for row in "${web_cases[@]}"; do
+    read -r name window <<<"$row"
+    check "web-$name" "tessaly-web with no browser did not say so in one line" no_browser "$name" "$window"
+done
 finish

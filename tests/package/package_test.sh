@@ -110,8 +110,8 @@ check contents "the packages' files differ from the table" contents_match
 check depends "tessaly does not depend on wine, wine32, fonts-wine and x11-utils" \
     test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine, x11-utils"
 
-check depends-web "tessaly-web does not depend on xdg-utils alone" \
-    test "$(dpkg-deb -f "$web_deb" Depends)" = "xdg-utils"
+check depends-web "tessaly-web does not depend on xdg-utils and x11-utils alone" \
+    test "$(dpkg-deb -f "$web_deb" Depends)" = "xdg-utils, x11-utils"
 
 # The PNGs are the .ico's pixels, each a square of SIZE / 32.
 icons_match() {
