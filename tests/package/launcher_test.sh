@@ -37,7 +37,8 @@ chmod +x "$stubs"/*
 # CASE: each runs in $scratch/CASE, with home/ (the HOME unless the case
 # says otherwise), work/ (the current folder) and victim/ (a folder a link
 # may point at). EXPECTED: the exit status, a piece of the message, and the
-# prefix the launcher must have made (from the case's folder) or "-".
+# prefix the launcher must have made (from the case's folder) or "-". In a
+# message, ~ stands for the case's home.
 # clang-format off
 cases=(
     # case              status  prefix                          message
@@ -55,6 +56,8 @@ cases=(
     "symlink-prefix     1       -                               is not a folder but a link"
     "symlink-folder     1       -                               is not a folder but a link"
     "others-folder      1       -                               is not yours"
+    "xdg-data-file      1       -                               but ~/data is a file, not a folder; move the file away or set XDG_DATA_HOME"
+    "read-only-home     1       -                               but ~ is read-only to you; make it writable or set XDG_DATA_HOME"
 )
 # clang-format on
 
@@ -86,13 +89,21 @@ prepare() {
     others-folder)
         mkdir -p "$home/.local"
         chown nobody "$home/.local" ;;
+    xdg-data-file)
+        touch "$home/data"
+        echo "XDG_DATA_HOME=$home/data" ;;
+    read-only-home)
+        # Root writes anywhere: as root, the case runs as nobody.
+        [ "$(id -u)" -ne 0 ] || { chmod a+x "$scratch" "$dir"; chown nobody "$home"; echo RUN_AS=nobody; }
+        chmod a-w "$home" ;;
     esac
     [ -z "$home" ] || echo "HOME=$home"
 }
 start() {  # DIR ENVIRONMENT-FILE: runs the launcher once, gives its status
-    local status=0 environment=()
+    local status=0 environment=() as=()
     mapfile -t environment <"$2"
-    (cd "$1/work" && env -i PATH="$stubs:/usr/bin:/bin" STUB_LOG="$1/calls" "${environment[@]}" \
+    ! grep -qx RUN_AS=nobody "$2" || as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    (cd "$1/work" && "${as[@]}" env -i PATH="$stubs:/usr/bin:/bin" STUB_LOG="$1/calls" "${environment[@]}" \
         sh "$launcher" --from-test) >>"$1/output" 2>&1 || status=$?
     echo $status
 }
@@ -106,6 +117,7 @@ outcome() {  # CASE STATUS PREFIX MESSAGE
     status=$(start "$dir" "$dir/environment")
     [ "$status" = "$2" ] || { echo "  exit status $status, not $2:"; sed 's/^/  /' "$dir/output"; return 1; }
     if [ "$4" != - ]; then
+        set -- "$1" "$2" "$3" "${4//\~/$dir/home}"
         grep -qF "$4" "$dir/output" || { echo "  no message \"$4\":"; sed 's/^/  /' "$dir/output"; return 1; }
     fi
     # What the start wrote, outside its own logs: only in the home.
@@ -124,6 +136,8 @@ outcome() {  # CASE STATUS PREFIX MESSAGE
     no-display | wayland-only | display-dead | home-unset)
         [ ! -s "$dir/calls" ] || { echo "  ran Wine before refusing"; return 1; }
         [ -z "$(ls -A "$dir/home")" ] || { echo "  made a folder before refusing"; return 1; } ;;
+    xdg-data-file | read-only-home)
+        [ "$(wc -l <"$dir/output")" = 1 ] || { echo "  more than one line:"; sed 's/^/  /' "$dir/output"; return 1; } ;;
     wineboot-fails)
         # Not marked ready: the next start tries again.
         start "$dir" "$dir/environment" >/dev/null
