@@ -768,8 +768,8 @@ bool ResourceExtent(const Image &image, DWORD &extent)
             if (!fits(target, sizeof data))
                 return false;
             std::memcpy(&data, bytes.data() + base + target, sizeof data);
-            extent = std::max({extent, DWORD(target + sizeof data),
-                               DWORD(data.OffsetToData - directory.VirtualAddress + data.Size)});
+            extent = std::max(
+                {extent, DWORD(target + sizeof data), DWORD(data.OffsetToData - directory.VirtualAddress + data.Size)});
         }
     }
     return true;
@@ -816,8 +816,8 @@ TEST(Resources, ACopyEditedWithUpdateResourceStartsAndComputes)
     HANDLE update = BeginUpdateResourceA(copy.c_str(), FALSE);
     ASSERT_NE(update, nullptr);
     EXPECT_TRUE(UpdateResourceA(update, RT_RCDATA, "TRANSLATION", English, added.data(), DWORD(added.size())));
-    EXPECT_TRUE(UpdateResourceA(update, RT_VERSION, MAKEINTRESOURCEA(1), English, version.data(),
-                                DWORD(version.size())));
+    EXPECT_TRUE(
+        UpdateResourceA(update, RT_VERSION, MAKEINTRESOURCEA(1), English, version.data(), DWORD(version.size())));
     ASSERT_TRUE(EndUpdateResourceA(update, FALSE));
 
     ExpectTheDirectoryCoversTheResourcesAlone(copy);
