@@ -63,4 +63,26 @@ for row in "${cases[@]}"; do
     IFS='|' read -r -a fields <<<"$row"
     check "${fields[0]}" "a half-added unit was not stopped at compile time" half_added "${fields[@]:1}"
 done
+
+# The whole unit, as HACKING.md's checklist adds it, but for its meaning in
+# cli/commands.cpp: it builds, computes, and tessaly-calc's help and manual
+# page name it by its text.
+whole_unit() {
+    local table
+    sed -i 's/FrequencyUnitCount = 3/FrequencyUnitCount = 4/' "$tree/calc/page.h"
+    sed -i 's/{"Hz", "kHz", "mHz"}/{"Hz", "kHz", "mHz", "GHz"}/' "$tree/calc/page.cpp"
+    for table in FrequencyToKilohertz:1000000.0 KilohertzToFrequency:0.000001 FrequencyToKhz:1000000.0 \
+        KhzToFrequency:0.000001 FrequencyToMegahertz:1000.0 MegahertzToFrequency:0.001; do
+        sed -i "s/\(${table%:*}\[\] = *{[^}]*\)}/\1, ${table#*:}}/" "$tree"/calc/{resonance,wavelength,reactance}.cpp
+    done
+    cmake --build "$tree/build" --target tessaly-calc tessaly_cli_manual -j"$(nproc)" >"$scratch/build.log" 2>&1 ||
+        { grep -m 5 'error' "$scratch/build.log" | sed 's/^/  /'; return 1; }
+    local calc=$tree/build/tessaly-calc
+    [ "$("$calc" resonance --inductance 10 --capacitance 100 --frequency-unit GHz)" = "frequency 0.005033 GHz" ] ||
+        { echo "  computed: $("$calc" resonance --inductance 10 --capacitance 100 --frequency-unit GHz 2>&1)"; return 1; }
+    [ "$("$calc" wavelength --frequency 1 --frequency-unit GHz | head -n 1)" = "$("$calc" wavelength --frequency 1000 | head -n 1)" ] ||
+        { echo "  1 GHz is not 1000 MHz on the wavelength page"; return 1; }
+    "$calc" resonance --help | grep -qE '^ +GHz +GHz$' || { echo "  the help does not name GHz"; return 1; }
+}
+check whole-unit "a unit added whole, but for its meaning, does not work" whole_unit
 finish
