@@ -1,12 +1,13 @@
 /* The whole layout of tessaly.exe, in place of the linker's own script.
-   Three sections, so that the headers fit one 512-byte file page: the code;
-   the resources, followed by the constant data and the import tables, all
-   read-only (readonly_resources.py clears the write flag GNU ld sets on
-   .rsrc; the loader unprotects the import address table while it fills it,
-   as it does for other linkers' images); and the relocations. The
-   resources come first because the resource directory is the section's
-   start. The program keeps no writable statics: a .data or .bss section
-   would cost a section header, and the headers a second file page. */
+   Three sections, so that the headers fit one 512-byte file page: the code,
+   followed by the constant data and the import tables, as small programs
+   merge them (the loader unprotects the import address table while it
+   fills it); the resources alone, read-only (readonly_resources.py clears
+   the write flag GNU ld sets on .rsrc), so that the resource directory's
+   size is theirs and a resource editor that rewrites the section keeps the
+   rest of the program; and the relocations. The program keeps no writable
+   statics: a .data or .bss section would cost a section header, and the
+   headers a second file page. */
 SECTIONS
 {
   . = SIZEOF_HEADERS;
@@ -16,21 +17,6 @@ SECTIONS
     *(.text)
     *(SORT(.text$*))
     *(.text.*)
-  }
-  .data BLOCK(__section_alignment__) :
-  {
-    *(.data)
-    *(SORT(.data$*))
-  }
-  .bss BLOCK(__section_alignment__) :
-  {
-    *(.bss)
-    *(COMMON)
-  }
-  .rsrc BLOCK(__section_alignment__) :
-  {
-    KEEP (*(.rsrc))
-    KEEP (*(.rsrc$*))
     *(.rdata)
     *(SORT(.rdata$*))
     /* The import tables, in the linker's own order. Outside a section
@@ -49,6 +35,21 @@ SECTIONS
     ".idata$6" = . - __image_base__;
     KEEP (SORT(*)(.idata$6))
     KEEP (SORT(*)(.idata$7))
+  }
+  .data BLOCK(__section_alignment__) :
+  {
+    *(.data)
+    *(SORT(.data$*))
+  }
+  .bss BLOCK(__section_alignment__) :
+  {
+    *(.bss)
+    *(COMMON)
+  }
+  .rsrc BLOCK(__section_alignment__) :
+  {
+    KEEP (*(.rsrc))
+    KEEP (*(.rsrc$*))
   }
   .reloc BLOCK(__section_alignment__) :
   {

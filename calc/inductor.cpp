@@ -37,6 +37,9 @@ static const double DiameterToRadius[] = {0.19685039370078738, 0.019685039370078
 static const double LengthToInches[] =   {0.39370078740157477, 0.03937007874015748, 1.0};
 static const double InchesToLength[] =   {2.54,                25.4,                1.0};
 // clang-format on
+static_assert(OneForEachUnit(DiameterToRadius, DimensionUnitCount), "a factor for each dimension unit");
+static_assert(OneForEachUnit(LengthToInches, DimensionUnitCount), "a factor for each dimension unit");
+static_assert(OneForEachUnit(InchesToLength, DimensionUnitCount), "a factor for each dimension unit");
 
 static void CreateAirInductorPage(const Page &page)
 {

@@ -78,6 +78,16 @@ const UnitList CapacitanceUnits = {capacitanceTexts, CountOf(capacitanceTexts)};
 const UnitList ReactanceUnits = {reactanceTexts, CountOf(reactanceTexts)};
 const UnitList DimensionUnits = {dimensionTexts, CountOf(dimensionTexts)};
 const UnitList WavelengthUnits = {wavelengthTexts, CountOf(wavelengthTexts)};
+static_assert(OneForEachUnit(frequencyTexts, FrequencyUnitCount), "FrequencyUnitCount, a text for each frequency unit");
+static_assert(OneForEachUnit(inductanceTexts, InductanceUnitCount),
+              "InductanceUnitCount, a text for each inductance unit");
+static_assert(OneForEachUnit(capacitanceTexts, CapacitanceUnitCount),
+              "CapacitanceUnitCount, a text for each capacitance unit");
+static_assert(OneForEachUnit(reactanceTexts, ReactanceUnitCount), "ReactanceUnitCount, a text for each reactance unit");
+static_assert(OneForEachUnit(dimensionTexts, DimensionUnitCount), "DimensionUnitCount, a text for each dimension unit");
+static_assert(OneForEachUnit(wavelengthTexts, WavelengthUnitCount), "WavelengthUnitCount, a text for each length unit");
 
 const double InductanceToMicrohenries[] = {1000.0, 1.0};
 const double MicrohenriesToInductance[] = {0.001, 1.0};
+static_assert(OneForEachUnit(InductanceToMicrohenries, InductanceUnitCount), "a factor for each inductance unit");
+static_assert(OneForEachUnit(MicrohenriesToInductance, InductanceUnitCount), "a factor for each inductance unit");

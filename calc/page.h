@@ -81,12 +81,30 @@ struct UnitList {
     int count;
 };
 
+// How many units each list has, as constants: the list's definition and
+// each table that holds a factor for each of its units are checked against
+// them as they compile (OneForEachUnit), so that a unit added to a list and
+// not to its tables does not build.
+constexpr int FrequencyUnitCount = 3;
+constexpr int InductanceUnitCount = 2;
+constexpr int CapacitanceUnitCount = 2;
+constexpr int ReactanceUnitCount = 3;
+constexpr int DimensionUnitCount = 3;
+constexpr int WavelengthUnitCount = 4;
+
 extern const UnitList FrequencyUnits;    // Hz, kHz, mHz (megahertz)
 extern const UnitList InductanceUnits;   // mh, uh
 extern const UnitList CapacitanceUnits;  // uf, pf
 extern const UnitList ReactanceUnits;    // Ohms, kOhms, mOhms (megohms)
 extern const UnitList DimensionUnits;    // cm, mm, inches
 extern const UnitList WavelengthUnits;   // meters, cm, feet/in, inches
+
+// Whether a table holds one entry for each of a list's units.
+template <typename Entry, int Count>
+constexpr bool OneForEachUnit(const Entry (&)[Count], int unitCount)
+{
+    return Count == unitCount;
+}
 
 // A value in the unit of InductanceUnits' index to microhenries, and back:
 // the pages that work with an inductance work in microhenries.

@@ -39,6 +39,12 @@ static const double OhmsToReactance[] =          {1.0,       0.001,  0.000001};
 static const double CapacitanceToMicrofarads[] = {1.0,       0.000001};
 static const double MicrofaradsToCapacitance[] = {1.0,       1000000.0};
 // clang-format on
+static_assert(OneForEachUnit(FrequencyToMegahertz, FrequencyUnitCount), "a factor for each frequency unit");
+static_assert(OneForEachUnit(MegahertzToFrequency, FrequencyUnitCount), "a factor for each frequency unit");
+static_assert(OneForEachUnit(ReactanceToOhms, ReactanceUnitCount), "a factor for each reactance unit");
+static_assert(OneForEachUnit(OhmsToReactance, ReactanceUnitCount), "a factor for each reactance unit");
+static_assert(OneForEachUnit(CapacitanceToMicrofarads, CapacitanceUnitCount), "a factor for each capacitance unit");
+static_assert(OneForEachUnit(MicrofaradsToCapacitance, CapacitanceUnitCount), "a factor for each capacitance unit");
 
 // The formulas take the two given quantities in working units.
 static double CapacitiveFrequency(double c, double x)

@@ -36,6 +36,10 @@ static const double KilohertzToFrequency[] =    {1000.0,     1.0,  0.001};
 static const double CapacitanceToPicofarads[] = {1000000.0,  1.0};
 static const double PicofaradsToCapacitance[] = {0.000001,   1.0};
 // clang-format on
+static_assert(OneForEachUnit(FrequencyToKilohertz, FrequencyUnitCount), "a factor for each frequency unit");
+static_assert(OneForEachUnit(KilohertzToFrequency, FrequencyUnitCount), "a factor for each frequency unit");
+static_assert(OneForEachUnit(CapacitanceToPicofarads, CapacitanceUnitCount), "a factor for each capacitance unit");
+static_assert(OneForEachUnit(PicofaradsToCapacitance, CapacitanceUnitCount), "a factor for each capacitance unit");
 
 static void CreateResonancePage(const Page &page)
 {

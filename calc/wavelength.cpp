@@ -12,7 +12,8 @@ static const char Title[] = "Wavelength";
 namespace {
 
 enum Quantity { Frequency, Velocity, Quarter, Half, Full };
-enum { Meters, Centimeters, FeetInches, Inches };  // WavelengthUnits indexes
+enum { Meters, Centimeters, FeetInches, Inches, LengthUnitCount };  // WavelengthUnits indexes
+static_assert(LengthUnitCount == WavelengthUnitCount, "a case for each length unit");
 
 }  // namespace
 
@@ -41,6 +42,8 @@ static constexpr QuantityDescription Quantities[] = {
 static const double FrequencyToKhz[] = {0.001,  1.0, 1000.0};
 static const double KhzToFrequency[] = {1000.0, 1.0, 0.001};
 // clang-format on
+static_assert(OneForEachUnit(FrequencyToKhz, FrequencyUnitCount), "a factor for each frequency unit");
+static_assert(OneForEachUnit(KhzToFrequency, FrequencyUnitCount), "a factor for each frequency unit");
 
 // Single-precision constants on purpose: the page's results show their
 // rounding (0.01f is 0.009999999776..., and 1 cm reads back as

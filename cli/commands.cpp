@@ -138,8 +138,9 @@ const Command *FindCommand(std::string_view name)
 
 const char *MeaningOf(const UnitList &units, int index)
 {
+    // A unit whose meaning is not written here yet is named by its text.
     for (const UnitMeanings &entry : Meanings)
-        if (entry.units == &units)
+        if (entry.units == &units && index < CountOf(entry.meanings) && entry.meanings[index])
             return entry.meanings[index];
     return units.texts[index];
 }

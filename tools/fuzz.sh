@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time
-# (seconds, default 60), all at once, from the committed seeds. Any crash,
+# (seconds, default 60), all at once, from the committed seeds; targets
+# named after the seconds run alone (tools/fuzz.sh 10 calculators). Any crash,
 # overrun, sanitizer report or hang fails the run; the input that caused it
 # is kept in the build directory's artifacts/.
 set -euo pipefail
@@ -8,6 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${TESSALY_FUZZ_DIR:-build/fuzz}
 targets=(scan_number format_text calculators exp_log)
+[ $# -le 1 ] || targets=("${@:2}")
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSALY_FUZZ=ON \
       -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null

@@ -29,6 +29,10 @@ VIAddVersionKey "FileDescription" "Tessaly ${VERSION} setup"
 VIAddVersionKey "CompanyName" "The Tessaly authors"
 VIAddVersionKey "LegalCopyright" "Copyright (C) the Tessaly authors"
 
+; A shorter text than the default's three lines, so that the page shows it
+; whole in wider fonts than Windows' own (under Wine, with none set, the
+; system font).
+DirText "Setup will install Tessaly ${VERSION} in this folder. To install it elsewhere, click Browse; click Install to start."
 Page directory "" "" LeaveDirectoryPage
 Page instfiles
 UninstPage uninstConfirm

@@ -82,6 +82,7 @@ stage "C++ format" bash tools/check-format.sh
 stage "build owner check" bash tests/scripts/build_owner_test.sh
 stage "launcher tests" bash tests/package/launcher_test.sh
 stage "page configure check" bash tests/scripts/page_configure_test.sh
+stage "half-added unit check" bash tests/scripts/half_added_unit_test.sh
 
 stage "native build" build_native
 stage --after "native build" "native tests" ctest --test-dir build/native --output-on-failure

@@ -37,13 +37,12 @@ static BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter)
     return TRUE;
 }
 
-Tessaly::Tessaly()
+Tessaly::Tessaly(const std::string &program)
 {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    std::string path = ProgramPath();
-    std::string commandLine = "\"" + path + "\"";
-    if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+    std::string commandLine = "\"" + program + "\"";
+    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process_))
         return;
     WaitForInputIdle(process_.hProcess, 10000);

@@ -20,7 +20,8 @@ struct ErrorBox {
 
 class Tessaly {
 public:
-    Tessaly();   // starts tessaly.exe from the directory of the test program
+    Tessaly() : Tessaly(ProgramPath()) {}  // starts tessaly.exe from the directory of the test program
+    explicit Tessaly(const std::string &program);
     ~Tessaly();  // ends it if it still runs
     Tessaly(const Tessaly &) = delete;
     Tessaly &operator=(const Tessaly &) = delete;

@@ -1,6 +1,8 @@
 // The resources built into tessaly.exe, read back as the system reads them:
 // the eight dialog templates control by control, the icon's image bytes, the
-// version record; and the DLLs the program imports.
+// version record; the DLLs the program imports; and a copy edited as a
+// resource editor edits it.
+#include "driver.h"
 #include "page_ids.h"
 #include "resource.h"
 #include "resource_file.h"
@@ -717,6 +719,129 @@ TEST(Resources, TheImageKeepsItsSecurityFlagsAndStandardLayout)
         EXPECT_EQ(section.PointerToRawData % header.FileAlignment, 0u);
     }
     EXPECT_TRUE(relocations) << "no .reloc section";
+}
+
+// ---- A copy edited with a resource editor ----
+
+// How far the resource tree reaches from the directory's start: to the end
+// of the last of its tables, names, data entries and data. False when a part
+// of it lies outside the file.
+bool ResourceExtent(const Image &image, DWORD &extent)
+{
+    const std::vector<char> &bytes = image.bytes;
+    const IMAGE_DATA_DIRECTORY &directory = image.nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE];
+    size_t base = image.OffsetOf(directory.VirtualAddress);
+    if (base == 0)
+        return false;
+    auto fits = [&](DWORD offset, size_t size) { return base + offset + size <= bytes.size(); };
+    extent = 0;
+    std::vector<DWORD> tables = {0};
+    for (int visited = 0; !tables.empty(); visited++) {
+        DWORD table = tables.back();
+        tables.pop_back();
+        if (visited > 1000 || !fits(table, sizeof(IMAGE_RESOURCE_DIRECTORY)))
+            return false;
+        IMAGE_RESOURCE_DIRECTORY header;
+        std::memcpy(&header, bytes.data() + base + table, sizeof header);
+        DWORD count = DWORD(header.NumberOfNamedEntries) + header.NumberOfIdEntries;
+        DWORD first = table + sizeof header;
+        extent = std::max(extent, DWORD(first + count * sizeof(IMAGE_RESOURCE_DIRECTORY_ENTRY)));
+        if (!fits(first, count * sizeof(IMAGE_RESOURCE_DIRECTORY_ENTRY)))
+            return false;
+        for (DWORD i = 0; i < count; i++) {
+            DWORD name, target;
+            std::memcpy(&name, bytes.data() + base + first + i * 8, 4);
+            std::memcpy(&target, bytes.data() + base + first + i * 8 + 4, 4);
+            if (name & IMAGE_RESOURCE_NAME_IS_STRING) {
+                name &= ~IMAGE_RESOURCE_NAME_IS_STRING;
+                WORD length;
+                if (!fits(name, sizeof length))
+                    return false;
+                std::memcpy(&length, bytes.data() + base + name, sizeof length);
+                extent = std::max(extent, DWORD(name + sizeof length + length * sizeof(WCHAR)));
+            }
+            if (target & IMAGE_RESOURCE_DATA_IS_DIRECTORY) {
+                tables.push_back(target & ~IMAGE_RESOURCE_DATA_IS_DIRECTORY);
+                continue;
+            }
+            IMAGE_RESOURCE_DATA_ENTRY data;
+            if (!fits(target, sizeof data))
+                return false;
+            std::memcpy(&data, bytes.data() + base + target, sizeof data);
+            extent = std::max(
+                {extent, DWORD(target + sizeof data), DWORD(data.OffsetToData - directory.VirtualAddress + data.Size)});
+        }
+    }
+    return true;
+}
+
+// The resource directory gives the resources' own size: an editor that
+// rewrites the section keeps what the directory covers, and whatever else
+// the section held would be lost.
+void ExpectTheDirectoryCoversTheResourcesAlone(const std::string &path)
+{
+    Image image;
+    ASSERT_TRUE(image.Read(path)) << path;
+    DWORD extent = 0;
+    ASSERT_TRUE(ResourceExtent(image, extent)) << path;
+    EXPECT_EQ(image.nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE].Size, extent) << path;
+}
+
+TEST(Resources, TheResourceDirectoryCoversTheResourcesAlone)
+{
+    ExpectTheDirectoryCoversTheResourcesAlone(ProgramPath());
+}
+
+// A translator's edit, as UpdateResource makes it: a resource added (larger
+// than the section's spare bytes, so that the section grows and what follows
+// it moves) and the version record replaced. The copy starts and computes.
+TEST(Resources, ACopyEditedWithUpdateResourceStartsAndComputes)
+{
+    char folder[MAX_PATH];
+    ASSERT_GT(GetTempPathA(MAX_PATH, folder), 0u);
+    std::string copy = std::string(folder) + "tessaly-edited.exe";
+    ASSERT_TRUE(CopyFileA(ProgramPath().c_str(), copy.c_str(), FALSE));
+
+    std::vector<BYTE> version = ResourceBytes(RT_VERSION, MAKEINTRESOURCEA(1));
+    const DWORD signature = 0xFEEF04BD;
+    auto fixed = std::search(version.begin(), version.end(), reinterpret_cast<const BYTE *>(&signature),
+                             reinterpret_cast<const BYTE *>(&signature) + sizeof signature);
+    ASSERT_NE(fixed, version.end());
+    VS_FIXEDFILEINFO info;
+    std::memcpy(&info, &*fixed, sizeof info);
+    info.dwFileVersionLS += 1;  // a translator's own build
+    std::memcpy(&*fixed, &info, sizeof info);
+    std::vector<BYTE> added(4096, 'T');
+
+    HANDLE update = BeginUpdateResourceA(copy.c_str(), FALSE);
+    ASSERT_NE(update, nullptr);
+    EXPECT_TRUE(UpdateResourceA(update, RT_RCDATA, "TRANSLATION", English, added.data(), DWORD(added.size())));
+    EXPECT_TRUE(
+        UpdateResourceA(update, RT_VERSION, MAKEINTRESOURCEA(1), English, version.data(), DWORD(version.size())));
+    ASSERT_TRUE(EndUpdateResourceA(update, FALSE));
+
+    ExpectTheDirectoryCoversTheResourcesAlone(copy);
+    DWORD handle = 0;
+    std::vector<BYTE> record(GetFileVersionInfoSizeA(copy.c_str(), &handle));
+    ASSERT_FALSE(record.empty());
+    ASSERT_TRUE(GetFileVersionInfoA(copy.c_str(), 0, DWORD(record.size()), record.data()));
+    VS_FIXEDFILEINFO *read = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(record.data(), "\\", reinterpret_cast<void **>(&read), &length));
+    EXPECT_EQ(read->dwFileVersionLS, info.dwFileVersionLS) << "the version record was not replaced";
+
+    {
+        Tessaly app(copy);
+        ASSERT_TRUE(app.Started()) << copy << " did not start";
+        app.SelectTab("&Resonance");
+        app.ClickRadio(IDC_RESONANCE_FREQUENCY_BUTTON);
+        app.SetText(IDC_RESONANCE_INDUCTANCE, "10");
+        app.SetText(IDC_RESONANCE_CAPACITANCE, "100");
+        app.PressOK();
+        EXPECT_EQ(app.Text(IDC_RESONANCE_FREQUENCY), "5033.069824");
+        EXPECT_EQ(app.UnitTexts(IDC_RESONANCE_FREQUENCY_UNIT)[app.UnitSelection(IDC_RESONANCE_FREQUENCY_UNIT)], "kHz");
+    }
+    DeleteFileA(copy.c_str());
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ chmod +x "$stubs"/*
 # CASE: each runs in $scratch/CASE, with home/ (the HOME unless the case
 # says otherwise), work/ (the current folder) and victim/ (a folder a link
 # may point at). EXPECTED: the exit status, a piece of the message, and the
-# prefix the launcher must have made (from the case's folder) or "-".
+# prefix the launcher must have made (from the case's folder) or "-". In a
+# message, ~ stands for the case's home.
 # clang-format off
 cases=(
     # case              status  prefix                          message
@@ -55,6 +56,8 @@ cases=(
     "symlink-prefix     1       -                               is not a folder but a link"
     "symlink-folder     1       -                               is not a folder but a link"
     "others-folder      1       -                               is not yours"
+    "xdg-data-file      1       -                               but ~/data is a file, not a folder; move the file away or set XDG_DATA_HOME"
+    "read-only-home     1       -                               but ~ is read-only to you; make it writable or set XDG_DATA_HOME"
 )
 # clang-format on
 
@@ -86,13 +89,21 @@ prepare() {
     others-folder)
         mkdir -p "$home/.local"
         chown nobody "$home/.local" ;;
+    xdg-data-file)
+        touch "$home/data"
+        echo "XDG_DATA_HOME=$home/data" ;;
+    read-only-home)
+        # Root writes anywhere: as root, the case runs as nobody.
+        [ "$(id -u)" -ne 0 ] || { chmod a+x "$scratch" "$dir"; chown nobody "$home"; echo RUN_AS=nobody; }
+        chmod a-w "$home" ;;
     esac
     [ -z "$home" ] || echo "HOME=$home"
 }
 start() {  # DIR ENVIRONMENT-FILE: runs the launcher once, gives its status
-    local status=0 environment=()
+    local status=0 environment=() as=()
     mapfile -t environment <"$2"
-    (cd "$1/work" && env -i PATH="$stubs:/usr/bin:/bin" STUB_LOG="$1/calls" "${environment[@]}" \
+    ! grep -qx RUN_AS=nobody "$2" || as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    (cd "$1/work" && "${as[@]}" env -i PATH="$stubs:/usr/bin:/bin" STUB_LOG="$1/calls" "${environment[@]}" \
         sh "$launcher" --from-test) >>"$1/output" 2>&1 || status=$?
     echo $status
 }
@@ -106,6 +117,7 @@ outcome() {  # CASE STATUS PREFIX MESSAGE
     status=$(start "$dir" "$dir/environment")
     [ "$status" = "$2" ] || { echo "  exit status $status, not $2:"; sed 's/^/  /' "$dir/output"; return 1; }
     if [ "$4" != - ]; then
+        set -- "$1" "$2" "$3" "${4//\~/$dir/home}"
         grep -qF "$4" "$dir/output" || { echo "  no message \"$4\":"; sed 's/^/  /' "$dir/output"; return 1; }
     fi
     # What the start wrote, outside its own logs: only in the home.
@@ -124,6 +136,8 @@ outcome() {  # CASE STATUS PREFIX MESSAGE
     no-display | wayland-only | display-dead | home-unset)
         [ ! -s "$dir/calls" ] || { echo "  ran Wine before refusing"; return 1; }
         [ -z "$(ls -A "$dir/home")" ] || { echo "  made a folder before refusing"; return 1; } ;;
+    xdg-data-file | read-only-home)
+        [ "$(wc -l <"$dir/output")" = 1 ] || { echo "  more than one line:"; sed 's/^/  /' "$dir/output"; return 1; } ;;
     wineboot-fails)
         # Not marked ready: the next start tries again.
         start "$dir" "$dir/environment" >/dev/null
@@ -137,5 +151,57 @@ for row in "${cases[@]}"; do
         continue
     fi
     check "$name" "the launcher did not behave as the table says" outcome "$name" "$status" "$prefix" "$message"
+done
+# tessaly-web on a machine with no browser: the real xdg-open, in a PATH of
+# stand-ins that holds no browser (and no desktop's own opener), with a
+# stand-in xmessage that logs what it would show. With the page at a path of
+# the test's own, as xdg-open first checks that the file exists.
+web=$scratch/web
+mkdir -p "$web/bin" "$web/empty" "$web/home"
+for tool in sh xdg-open xdg-mime sed grep egrep cat mktemp rm tr cut head basename dirname \
+    readlink uname id env sort ls awk which file; do
+    ln -s "$(command -v "$tool")" "$web/bin/$tool"
+done
+cat >"$web/bin/xmessage" <<'EOF'
+#!/bin/sh
+echo "$*" >>"$STUB_LOG"
+EOF
+chmod +x "$web/bin/xmessage"
+echo '<!doctype html>' >"$web/tessaly.html"
+sed "s|^page=.*|page=$web/tessaly.html|" debian/bin/tessaly-web >"$web/tessaly-web"
+no_browser_line="tessaly-web: no web browser found; install one (firefox-esr or chromium, say) and open $web/tessaly.html in it."
+# CASE: how it is started. WINDOW: whether the line must show in a window.
+# clang-format off
+web_cases=(
+    # case             window
+    "no-display        no"
+    "from-the-menu     yes"
+    "in-a-terminal     no"
+)
+# clang-format on
+no_browser() {  # CASE WINDOW
+    local run=(env -i PATH="$web/bin" HOME="$web/home" XDG_DATA_DIRS="$web/empty"
+        XDG_CONFIG_DIRS="$web/empty" STUB_LOG="$web/$1.shown") status=0
+    case $1 in
+    no-display) "${run[@]}" sh "$web/tessaly-web" >"$web/$1.out" 2>&1 || status=$? ;;
+    from-the-menu) "${run[@]}" DISPLAY=:0 sh "$web/tessaly-web" >"$web/$1.out" 2>&1 </dev/null || status=$? ;;
+    # script(1) gives it a terminal for its standard error.
+    in-a-terminal)
+        script -qec "$(printf '%q ' "${run[@]}" DISPLAY=:0 sh "$web/tessaly-web")" /dev/null >"$web/$1.out" 2>&1 ||
+            status=$?
+        sed -i 's/\r$//' "$web/$1.out" ;;
+    esac
+    [ "$status" = 5 ] || { echo "  exit status $status, not 5:"; sed 's/^/  /' "$web/$1.out"; return 1; }
+    [ "$(cat "$web/$1.out")" = "$no_browser_line" ] || { echo "  said, not one line:"; sed 's/^/  /' "$web/$1.out"; return 1; }
+    if [ "$2" = yes ]; then
+        [ "$(cat "$web/$1.shown" 2>/dev/null)" = "-center $no_browser_line" ] ||
+            { echo "  showed in a window: $(cat "$web/$1.shown" 2>/dev/null)"; return 1; }
+    else
+        [ ! -e "$web/$1.shown" ] || { echo "  showed a window: $(cat "$web/$1.shown")"; return 1; }
+    fi
+}
+for row in "${web_cases[@]}"; do
+    read -r name window <<<"$row"
+    check "web-$name" "tessaly-web with no browser did not say so in one line" no_browser "$name" "$window"
 done
 finish

@@ -110,8 +110,8 @@ check contents "the packages' files differ from the table" contents_match
 check depends "tessaly does not depend on wine, wine32, fonts-wine and x11-utils" \
     test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine, x11-utils"
 
-check depends-web "tessaly-web does not depend on xdg-utils alone" \
-    test "$(dpkg-deb -f "$web_deb" Depends)" = "xdg-utils"
+check depends-web "tessaly-web does not depend on xdg-utils and x11-utils alone" \
+    test "$(dpkg-deb -f "$web_deb" Depends)" = "xdg-utils, x11-utils"
 
 # The PNGs are the .ico's pixels, each a square of SIZE / 32.
 icons_match() {
@@ -305,13 +305,21 @@ refused_on_folder_page() {
     local before
     before=$(state)
     TESSALY_SETUP=$(winepath -w "$setup") TESSALY_INSTALLED=$install_dir TESSALY_OTHER_FOLDER=$(winepath -w "$second_unix") \
-        wine build/win32/tessaly_e2e_tests.exe --gtest_filter=Installer.* >"$scratch/folder-page.log" 2>&1 ||
+        wine build/win32/tessaly_e2e_tests.exe --gtest_filter=Installer.AnotherFolder* >"$scratch/folder-page.log" 2>&1 ||
         { sed 's/^/  /' "$scratch/folder-page.log"; return 1; }
     wineserver -w
     [ ! -e "$second_unix" ] || { echo "  it made the second folder"; return 1; }
     [ "$(state)" = "$before" ] || { echo "  it changed the install"; return 1; }
 }
 check installer-elsewhere-page "the folder page took a second Tessaly's folder" refused_on_folder_page
+# The folder page's text fits its control, measured in the font it is drawn in.
+page_text_fits() {
+    local test=Installer.TheFolderPageShowsItsWholeText
+    TESSALY_SETUP=$(winepath -w "$setup") wine build/win32/tessaly_e2e_tests.exe --gtest_filter=$test \
+        >"$scratch/page-text.log" 2>&1 || { sed 's/^/  /' "$scratch/page-text.log"; return 1; }
+    grep -qF "[       OK ] $test" "$scratch/page-text.log" || { echo "  $test did not run"; return 1; }
+}
+check installer-page-text "the installer's folder page does not show its whole text" page_text_fits
 setup_status=0
 wine "$setup" /S || setup_status=$?
 wineserver -w

@@ -138,13 +138,15 @@ TEST(AirInductor, UnitIndexesOutsideTheListsComeFirstInTheirOrder)
         const char *message;
         int focus;
     };
+    // The first index past each list.
+    const int dimensions = DimensionUnits.count, inductances = InductanceUnits.count;
     // clang-format off
-    static const Case cases[] = {
-    //   length diameter inductance message                             focus
-        {3,     3,       2,         "Invalid length units entered",     LengthUnit},
-        {-2,    0,       0,         "Invalid length units entered",     LengthUnit},
-        {0,     3,       2,         "Invalid diameter units entered",   DiameterUnit},
-        {0,     0,       2,         "Invalid inductance units entered", InductanceUnit},
+    const Case cases[] = {
+    //   length      diameter    inductance   message                             focus
+        {dimensions, dimensions, inductances, "Invalid length units entered",     LengthUnit},
+        {-2,         0,          0,           "Invalid length units entered",     LengthUnit},
+        {0,          dimensions, inductances, "Invalid diameter units entered",   DiameterUnit},
+        {0,          0,          inductances, "Invalid inductance units entered", InductanceUnit},
     };
     // clang-format on
     for (int button : {LengthButton, TurnsButton, InductanceButton})
@@ -177,7 +179,7 @@ TEST(AirInductor, ADropDownWithoutSelectionEndsSilently)
     // The length unit is read before the diameter unit.
     InductorPage p({InductanceButton, "10", "", "1", "1", Cm, Cm, Uh});
     p.memory.Type(LengthUnit, "inches");
-    p.memory.controls[DiameterUnit].selection = 3;
+    p.memory.controls[DiameterUnit].selection = DimensionUnits.count;
     EXPECT_EQ(ComputeAirInductor(p.page), 0);
     EXPECT_TRUE(p.memory.errorBoxes.empty());
 }

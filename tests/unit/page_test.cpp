@@ -75,7 +75,7 @@ TEST_F(PageFixture, ReadUnitEndsSilentlyWithoutSelectionAndReportsOutsideTheList
     EXPECT_TRUE(memory.errorBoxes.empty());
     EXPECT_EQ(memory.focus, 0);
 
-    for (int outside : {3, -2}) {
+    for (int outside : {FrequencyUnits.count, -2}) {
         memory.errorBoxes.clear();
         memory.controls[Unit].selection = outside;
         EXPECT_FALSE(ReadUnit(page, Unit, FrequencyUnits, "Title", "Invalid units", unit));

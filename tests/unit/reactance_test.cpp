@@ -192,13 +192,15 @@ struct UnitCase {
 };
 
 // clang-format off
+// The first index past each list (the component's is the capacitive page's).
+const int Frequencies = FrequencyUnits.count, Components = CapacitanceUnits.count, Reactances = ReactanceUnits.count;
 static const UnitCase UnitCases[] = {
-//   page        f   s   x   message                              focus
-    {Capacitive, 3,  2,  3,  "Invalid frequency units entered",   FrequencyUnit},
-    {Capacitive, 2,  2,  3,  "Invalid capacitance units entered", ComponentUnit},
-    {Inductive,  2,  -2, 3,  "Invalid inductance units entered",  ComponentUnit},
-    {Inductive,  2,  1,  3,  "Invalid reactance units entered",   ReactanceUnit},
-    {Capacitive, -5, 0,  0,  "Invalid frequency units entered",   FrequencyUnit},
+//   page        f            s           x           message                              focus
+    {Capacitive, Frequencies, Components, Reactances, "Invalid frequency units entered",   FrequencyUnit},
+    {Capacitive, 2,           Components, Reactances, "Invalid capacitance units entered", ComponentUnit},
+    {Inductive,  2,           -2,         Reactances, "Invalid inductance units entered",  ComponentUnit},
+    {Inductive,  2,           1,          Reactances, "Invalid reactance units entered",   ReactanceUnit},
+    {Capacitive, -5,          0,          0,          "Invalid frequency units entered",   FrequencyUnit},
 };
 // clang-format on
 

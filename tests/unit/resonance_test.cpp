@@ -132,15 +132,15 @@ TEST_F(ResonanceFixture, ADropDownWithoutSelectionEndsSilently)
 TEST_F(ResonanceFixture, UnitIndexesOutsideTheListsAreReportedInOrder)
 {
     memory.Type(InductanceField, "abc");
-    memory.controls[CapacitanceUnit].selection = 2;
-    memory.controls[InductanceUnit].selection = 5;
+    memory.controls[CapacitanceUnit].selection = CapacitanceUnits.count;
+    memory.controls[InductanceUnit].selection = InductanceUnits.count + 3;
     Compute();
     ExpectError("Invalid capacitance units entered", CapacitanceUnit);
 
     CreatedPage otherCreated(ResonanceDescription);
     MemoryPage &other = otherCreated.memory;
     Page &otherPage = otherCreated.page;
-    other.controls[FrequencyUnit].selection = 3;
+    other.controls[FrequencyUnit].selection = FrequencyUnits.count;
     other.controls[CapacitanceUnit].selection = -2;
     ComputeResonance(otherPage);
     ASSERT_EQ(other.errorBoxes.size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(ResonanceFixture, UnitIndexesOutsideTheListsAreReportedInOrder)
     CreatedPage thirdCreated(ResonanceDescription);
     MemoryPage &third = thirdCreated.memory;
     Page &thirdPage = thirdCreated.page;
-    third.controls[InductanceUnit].selection = 2;
+    third.controls[InductanceUnit].selection = InductanceUnits.count;
     ComputeResonance(thirdPage);
     ASSERT_EQ(third.errorBoxes.size(), 1u);
     EXPECT_EQ(third.errorBoxes[0].text, "Invalid inductance units entered");

@@ -189,11 +189,13 @@ TEST_F(WavelengthFixture, UnitIndexesOutsideTheListsAreReportedInOrder)
         int focus;
     };
     // clang-format off
-    static const UnitCase cases[] = {
-    //   f   length  message                            focus
-        {3,  4,      "Invalid frequency units entered", FrequencyUnit},
-        {-2, 0,      "Invalid frequency units entered", FrequencyUnit},
-        {2,  4,      "Invalid length units entered",    LengthUnit},
+    // The first index past each list.
+    const int frequencies = FrequencyUnits.count, lengths = WavelengthUnits.count;
+    const UnitCase cases[] = {
+    //   f            length   message                            focus
+        {frequencies, lengths, "Invalid frequency units entered", FrequencyUnit},
+        {-2,          0,       "Invalid frequency units entered", FrequencyUnit},
+        {2,           lengths, "Invalid length units entered",    LengthUnit},
     };
     // clang-format on
     for (const UnitCase &unit : cases) {
