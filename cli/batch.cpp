@@ -176,45 +176,39 @@ int Worse(int status, int other)
     return other > status ? other : status;
 }
 
-// A line's command read into a request, parsed once; false with the message
-// for a bad line.
-struct LineParser {
-    std::string storage;
-    std::vector<std::string_view> words, options;
-
-    bool Parse(const std::string &line, Format format, Request &request, std::string &error)
-    {
-        if (line.find('\0') != std::string::npos) {
-            error = "the line holds a NUL byte";
-            return false;
-        }
-        if (!SplitWords(line, storage, words, error))
-            return false;
-        const Command *command = FindCommand(words[0]);
-        if (!command) {
-            error = words[0] == "batch"  ? "a batch line cannot run batch"
-                    : words[0][0] == '-' ? "a line begins with its command, not '" + Printable(words[0]) + "'"
-                                         : "unknown command '" + Printable(words[0]) + "'";
-            return false;
-        }
-        options.assign(words.begin() + 1, words.end());
-        if (!ParseOptions(*command, options, request, error))
-            return false;
-        if (request.help) {
-            error = "option --help is not for a batch line";
-            return false;
-        }
-        // One stream, one format: the batch's.
-        if (request.formatGiven && request.format != format) {
-            error = "the line's --format differs from the batch's";
-            return false;
-        }
-        request.format = format;
-        return true;
-    }
-};
-
 }  // namespace
+
+bool BatchLine::Parse(const std::string &line, Format format, Request &request, std::string &error)
+{
+    if (line.find('\0') != std::string::npos) {
+        error = "the line holds a NUL byte";
+        return false;
+    }
+    if (!SplitWords(line, storage, words, error))
+        return false;
+    std::string_view name = words.empty() ? std::string_view() : words[0];
+    const Command *command = FindCommand(name);
+    if (!command) {
+        error = name == "batch"                   ? "a batch line cannot run batch"
+                : !name.empty() && name[0] == '-' ? "a line begins with its command, not '" + Printable(name) + "'"
+                                                  : "unknown command '" + Printable(name) + "'";
+        return false;
+    }
+    options.assign(words.begin() + 1, words.end());
+    if (!ParseOptions(*command, options, request, error))
+        return false;
+    if (request.help) {
+        error = "option --help is not for a batch line";
+        return false;
+    }
+    // One stream, one format: the batch's.
+    if (request.formatGiven && request.format != format) {
+        error = "the line's --format differs from the batch's";
+        return false;
+    }
+    request.format = format;
+    return true;
+}
 
 int RunBatch(const std::vector<std::string_view> &words)
 {
@@ -233,7 +227,7 @@ int RunBatch(const std::vector<std::string_view> &words)
     _setmode(0, _O_BINARY);
 #endif
     static Input input;
-    LineParser parser;
+    BatchLine parser;
     Request request;
     int status = Computed;
     TableState state;

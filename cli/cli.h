@@ -175,6 +175,9 @@ void Emit(std::string_view text);
 std::string &OutputBuffer();  // to append to, then EndOutput
 void EndOutput();
 void FlushOutput();
+// Everything made kept in OutputBuffer and never written, for a caller that
+// reads it back and empties it itself (the fuzz target).
+void HoldOutput();
 // The output's bytes as made, with no CR LF on Windows: for a file format.
 void KeepLineEnds();
 bool OutputFailed();
@@ -215,6 +218,14 @@ bool CheckChart(const Request &request, std::string &error);
 std::string UnitSymbol(std::string_view quantity, std::string_view unit);
 std::string TypedCommand(int argc, char **argv);
 int DrawChart(const Request &request, const std::string &typed);
+// A batch line's command read into a request, its words kept for the
+// request to point into; false with the message for a line that is not one.
+struct BatchLine {
+    std::string storage;
+    std::vector<std::string_view> words, options;
+
+    bool Parse(const std::string &line, Format format, Request &request, std::string &error);
+};
 int RunBatch(const std::vector<std::string_view> &words);
 // The whole program, as main calls it.
 int RunProgram(int argc, char **argv);

@@ -30,7 +30,8 @@ struct Output {
     bool wrote = false;
     bool closed = false;
     bool keepLineEnds = false;
-    int failure = 0;  // errno of the first failed write
+    bool held = false;  // never written: read back by its caller
+    int failure = 0;    // errno of the first failed write
 };
 
 Output output;
@@ -79,6 +80,8 @@ std::string &OutputBuffer()
 void FlushOutput()
 {
     std::string &buffer = output.buffer;
+    if (output.held)
+        return;
     if (!buffer.empty() && !output.failed) {
         output.wrote = true;
 #ifdef _WIN32
@@ -106,7 +109,7 @@ void EndOutput()
 {
     if (output.failed)
         output.buffer.clear();
-    else if (output.buffer.size() >= Block || output.terminal)
+    else if (!output.held && (output.buffer.size() >= Block || output.terminal))
         FlushOutput();
 }
 
@@ -114,6 +117,12 @@ void Emit(std::string_view text)
 {
     OutputBuffer().append(text.data(), text.size());
     EndOutput();
+}
+
+void HoldOutput()
+{
+    OutputBuffer();
+    output.held = true;
 }
 
 void KeepLineEnds()

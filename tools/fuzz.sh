@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${TESSALY_FUZZ_DIR:-build/fuzz}
-targets=(scan_number format_text calculators exp_log)
+targets=(scan_number format_text calculators exp_log cli)
 [ $# -le 1 ] || targets=("${@:2}")
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSALY_FUZZ=ON \
@@ -30,6 +30,7 @@ for target in "${targets[@]}"; do
     format_text) options+=(-max_len=14) ;;
     calculators) options+=(-max_len=4096 -dict=fuzz/number.dict) ;;
     exp_log) options+=(-max_len=16) ;;
+    cli) options+=(-max_len=1024 -dict="$build/fuzz/cli.dict") ;;
     esac
     "$build/fuzz/fuzz_$target" "${options[@]}" "$corpus" >"$build/$target.log" 2>&1 &
     pids[$target]=$!
