@@ -88,6 +88,9 @@ extern const UnitList ReactanceUnits;    // Ohms, kOhms, mOhms (megohms)
 extern const UnitList DimensionUnits;    // cm, mm, inches
 extern const UnitList WavelengthUnits;   // meters, cm, feet/in, inches
 
+// What the list's text at the index stands for, in words: "megahertz".
+const char *UnitMeaning(const UnitList &units, int index);
+
 // A value in the unit of InductanceUnits' index to microhenries, and back:
 // the pages that work with an inductance work in microhenries.
 extern const double InductanceToMicrohenries[];  // mh, uh

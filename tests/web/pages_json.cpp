@@ -53,13 +53,16 @@ std::string Member(const char *name, const std::string &value)
 
 std::string QuantityJson(const QuantityDescription &q)
 {
-    std::vector<std::string> units;
-    for (int i = 0; q.units && i < q.units->count; i++)
+    std::vector<std::string> units, meanings;
+    for (int i = 0; q.units && i < q.units->count; i++) {
         units.push_back(Json(q.units->texts[i]));
+        meanings.push_back(Json(UnitMeaning(*q.units, i)));
+    }
     return "{" +
            Join({Member("name", Json(q.name)), Member("field", std::to_string(q.field)),
                  Member("unitControl", std::to_string(q.unitControl)), Member("unitName", Json(q.unitName)),
-                 Member("units", "[" + Join(units) + "]"), Member("defaultUnit", std::to_string(q.defaultUnit)),
+                 Member("units", "[" + Join(units) + "]"), Member("meanings", "[" + Join(meanings) + "]"),
+                 Member("defaultUnit", std::to_string(q.defaultUnit)),
                  Member("button", std::to_string(q.button)), Member("initialText", Json(q.initialText)),
                  Member("missing", Json(q.missing)), Member("invalid", Json(q.invalid)),
                  Member("invalidUnits", Json(q.invalidUnits))}) +
