@@ -127,6 +127,13 @@ export const phones = [
     { name: '844 x 390 landscape', width: 844, height: 390, scale: 3 },
 ];
 
+// Tablets, held with a finger: the touch layout though the window fits.
+export const tablets = [
+    { name: '1024 x 768 tablet', width: 1024, height: 768, scale: 2 },
+    { name: '820 x 1180 tablet', width: 820, height: 1180, scale: 2 },
+    { name: '768 x 1024 tablet', width: 768, height: 1024, scale: 2 },
+];
+
 // The page from its file, every other request aborted and kept in
 // `blocked`; the calculators are ready when it returns. A phone is a
 // mobile viewport with touch; `scale` is the device pixel ratio, which with
