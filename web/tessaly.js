@@ -459,7 +459,8 @@ function compute() {
     status.textContent = '';
     calculators.ComputePage(shown.number);
     if (!message.open) {
-        status.textContent = [...written].map((field) => {
+        const fields = [...shown.element.querySelectorAll('input.edit')].filter((field) => written.has(field));
+        status.textContent = fields.map((field) => {
             const name = field.getAttribute('aria-labelledby').split(' ').map((id) =>
                 document.getElementById(id).textContent).join(' ');
             const unit = document.getElementById(`d${field.dataset.controlId}`).textContent.replace(/^computed(, )?/, '');

@@ -229,6 +229,19 @@ export async function axeViolations(page, { targetSize = false } = {}) {
     return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
 }
 
+// The accessibility tree as Chromium's DevTools protocol gives it, and so
+// in Chromium only: each node not ignored, with its role, name, description
+// and properties (checked, expanded, selected, invalid, live).
+export async function accessibilityTree(page) {
+    const session = await page.context().newCDPSession(page);
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    await session.detach();
+    return nodes.filter((node) => !node.ignored).map((node) => ({
+        role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '',
+        ...Object.fromEntries((node.properties || []).map((property) => [property.name, property.value.value])),
+    }));
+}
+
 export function tessalyCalc() {
     return join(build, 'tessaly-calc');
 }
