@@ -242,6 +242,43 @@ export async function accessibilityTree(page) {
     }));
 }
 
+// The colours of an element's pixels on screen, "r,g,b" with their counts,
+// or of a part of the page (x, y, width, height): its screenshot, decoded by
+// the browser itself.
+export async function pixelColours(locator, clip = null) {
+    const png = await (clip ? locator.page().screenshot({ clip }) : locator.screenshot());
+    return locator.page().evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+        const counts = {};
+        for (let i = 0; i < data.length; i += 4) {
+            const colour = `${data[i]},${data[i + 1]},${data[i + 2]}`;
+            counts[colour] = (counts[colour] || 0) + 1;
+        }
+        return counts;
+    }, png.toString('base64'));
+}
+
+// A CSS colour as the browser resolves it: its computed value, and the
+// pixel it paints on the page's background ("Highlight" may be translucent).
+export async function resolvedColour(page, colour) {
+    await page.evaluate((colour) => {
+        const probe = document.body.appendChild(document.createElement('i'));
+        probe.id = 'colour-probe';
+        Object.assign(probe.style, { position: 'fixed', left: 0, top: 0, width: '8px', height: '8px',
+                                     backgroundColor: colour, zIndex: 9 });
+    }, colour);
+    const probe = page.locator('#colour-probe');
+    const computed = await probe.evaluate((element) => getComputedStyle(element).backgroundColor);
+    const painted = Object.keys(await pixelColours(probe))[0];
+    await probe.evaluate((element) => element.remove());
+    return { computed, painted };
+}
+
 export function tessalyCalc() {
     return join(build, 'tessaly-calc');
 }
