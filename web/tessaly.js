@@ -528,6 +528,21 @@ document.addEventListener('keydown', (event) => {
     event.preventDefault();
 });
 
+// Text spaced by the user's own style sheet (line height, letter and word
+// spacing) no longer fits the window's pixel boxes: while it is, the page
+// takes the touch layout, whose boxes grow with their text.
+const windowRules = [...document.styleSheets[0].cssRules].filter((rule) => rule.media?.mediaText.includes('pointer: fine'));
+const windowMedia = windowRules.map((rule) => rule.media.mediaText);
+const probe = document.body.appendChild(Object.assign(document.createElement('span'), { className: 'probe', textContent: 'x x' }));
+new ResizeObserver(() => {
+    const style = getComputedStyle(probe);
+    const spaced = parseFloat(style.letterSpacing) > 0 || parseFloat(style.wordSpacing) > 0 ||
+        parseFloat(style.lineHeight) > 1.3 * parseFloat(style.fontSize);
+    windowRules.forEach((rule, i) => {
+        rule.media.mediaText = !spaced ? windowMedia[i] : windowMedia[i].startsWith('not') ? 'all' : 'not all';
+    });
+}).observe(probe);
+
 // Served as the web app folder's index.html, the page is an installable app
 // that its service worker keeps offline. The single file, from a file or a
 // server, asks for neither the manifest nor the worker, which are not there.
