@@ -2,7 +2,9 @@
 // spacing: line height 1.5, letter spacing 0.12 em, word spacing 0.16 em,
 // 2 em after a paragraph): no text leaves its box or lies over another text
 // or control on any page, in either layout, nor in the message; the window's
-// pixel boxes give way to the touch layout while it lasts.
+// pixel boxes give way to the touch layout while it lasts. And targets
+// spaced for a pointer in the window layout: each at least 24 pixels square,
+// or clear of the others by a 24-pixel circle round its middle.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launch, layout, openPage, phones, selectTab } from './harness.mjs';
@@ -62,6 +64,47 @@ function textFaults() {
     }
     return [...new Set(faults)];
 }
+
+// Each target smaller than 24 by 24 whose 24-pixel circle round its middle
+// meets another target, or another small target's circle. Targets under an
+// open list are out of reach while it is: the list is held with its field.
+function targetFaults() {
+    const shown = (element) => element.getClientRects().length > 0 && !element.closest('[hidden], dialog:not([open])');
+    const list = document.querySelector('#page [role="listbox"]:not([hidden])');
+    const scope = document.querySelector('dialog[open]') || list?.parentElement || document;
+    const selector = '[role="tab"], #page .radio, #page input.edit, #page .dropdown, #page button:not(.key), ' +
+                     '#message button, [role="option"]';
+    const targets = [...scope.querySelectorAll(selector), ...(list ? [list.parentElement] : [])].filter(shown)
+        .map((element) => ({ element, rect: element.getBoundingClientRect() }));
+    const middle = (r) => [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+    const small = (r) => r.width < 24 || r.height < 24;
+    const reach = ([x, y], r) => Math.hypot(Math.max(r.left - x, 0, x - r.right), Math.max(r.top - y, 0, y - r.bottom));
+    const name = (element) => `${element.className || element.getAttribute('role')} "${element.textContent.slice(0, 16)}"`;
+    const faults = [];
+    for (const a of targets.filter((t) => small(t.rect))) {
+        const near = targets.find((b) => b !== a && (reach(middle(a.rect), b.rect) < 12 ||
+            small(b.rect) && Math.hypot(...middle(a.rect).map((v, i) => v - middle(b.rect)[i])) < 24));
+        if (near)
+            faults.push(`${name(a.element)}, ${a.rect.width} x ${a.rect.height}, by ${name(near.element)}`);
+    }
+    return faults;
+}
+
+test('in the window layout every target is 24 pixels square or clear of the others: every page, its lists, the message', async () => {
+    const page = await openPage(browser);
+    for (const tab of layout.tabs) {
+        await selectTab(page, tab.label);
+        assert.deepEqual(await page.evaluate(targetFaults), [], tab.label);
+        const dropDowns = page.locator('#page [role="combobox"]');
+        for (let i = 0; i < await dropDowns.count(); i++) {
+            await dropDowns.nth(i).press('F4');
+            assert.deepEqual(await page.evaluate(targetFaults), [], `${tab.label}: list ${i}`);
+            await page.keyboard.press('Escape');
+        }
+    }
+    await page.locator('#page button.default').click();
+    assert.deepEqual(await page.evaluate(targetFaults), [], 'the message');
+});
 
 const windowLayout = (page) => page.evaluate(() =>
     getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute');
