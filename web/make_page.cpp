@@ -3,9 +3,9 @@
 // caption, place, size and tab stop, the page table the tabs, version.h the
 // author and copyright of the version record, and the icon, the module, the
 // script and the style sheet are inlined, so that the page is one file that
-// fetches nothing. Where the window fits the viewport the controls sit in
-// their template boxes; elsewhere the style sheet lays the same controls out
-// for touch. The page's own policy allows its inline script and
+// fetches nothing. Where the window fits the viewport and a mouse points,
+// the controls sit in their template boxes; elsewhere the style sheet lays
+// the same controls out for touch. The page's own policy allows its inline script and
 // style by their hashes and nothing else.
 //   make_page html RESOURCES.res ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
 //   make_page layout RESOURCES.res OUT.json     (the templates, for the tests)
@@ -342,8 +342,8 @@ private:
             // The dialog manager stops at the checked button of a group,
             // tab stop or not, as the browser does.
             return "<label class=\"radio " + place + "\"" + id + Computes(control.id) +
-                   "><input type=\"radio\" name=\"" + dialog_.name +
-                   "\"><span class=\"text\">" + label.html + "</span></label>";
+                   "><input type=\"radio\" name=\"" + dialog_.name + "\"><span class=\"text\">" + label.html +
+                   "</span></label>";
         case Kind::Edit:
             // The window's fields hold what its buffer reads.
             return "<input class=\"edit " + place + "\" maxlength=\"" + std::to_string(FieldTextSize - 1) + "\"" + id +
@@ -518,8 +518,8 @@ const long PageMargin = 8, WindowFrame = 2, CaptionHeight = 19;
 std::string WithWindowSize(std::string style, long width, long height)
 {
     const std::string token = "(--window-fits)";
-    std::string condition = "(min-width: " + std::to_string(width) + "px) and (min-height: " +
-                            std::to_string(height) + "px) and (pointer: fine)";
+    std::string condition = "(min-width: " + std::to_string(width) + "px) and (min-height: " + std::to_string(height) +
+                            "px) and (pointer: fine)";
     for (size_t at; (at = style.find(token)) != std::string::npos;)
         style.replace(at, token.size(), condition);
     return style;

@@ -231,7 +231,7 @@ function describeFields() {
         let description = document.getElementById(`d${id}`);
         if (!description) {
             description = Object.assign(document.createElement('span'), { id: `d${id}`, hidden: true });
-            input.after(description);
+            shown.element.append(description);
             input.setAttribute('aria-describedby', description.id);
         }
         description.textContent = words.join(', ');

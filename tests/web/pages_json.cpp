@@ -62,10 +62,9 @@ std::string QuantityJson(const QuantityDescription &q)
            Join({Member("name", Json(q.name)), Member("field", std::to_string(q.field)),
                  Member("unitControl", std::to_string(q.unitControl)), Member("unitName", Json(q.unitName)),
                  Member("units", "[" + Join(units) + "]"), Member("meanings", "[" + Join(meanings) + "]"),
-                 Member("defaultUnit", std::to_string(q.defaultUnit)),
-                 Member("button", std::to_string(q.button)), Member("initialText", Json(q.initialText)),
-                 Member("missing", Json(q.missing)), Member("invalid", Json(q.invalid)),
-                 Member("invalidUnits", Json(q.invalidUnits))}) +
+                 Member("defaultUnit", std::to_string(q.defaultUnit)), Member("button", std::to_string(q.button)),
+                 Member("initialText", Json(q.initialText)), Member("missing", Json(q.missing)),
+                 Member("invalid", Json(q.invalid)), Member("invalidUnits", Json(q.invalidUnits))}) +
            "}";
 }
 
