@@ -1,9 +1,9 @@
 // The page's colours where the user sets them: under forced colours (high
 // contrast) the highlighted list entry, the selected tab, the checked
 // segment, the message's icon and the drop-down's arrow stay apart, in the
-// system's colours, by computed style and by the pixels on screen; in the
-// dark, the touch layout is dark, its text at 4.5:1 or more and its frames
-// and focus ring at 3:1 or more.
+// system's colours, by computed style and by the pixels on screen; the
+// touch layout, light and, where the user asks, dark, has its text at 4.5:1
+// or more and its frames and focus ring at 3:1 or more.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { control, describedPages, launch, layout, openPage, phones, pixelColours, quantity, resolvedColour,
@@ -118,22 +118,26 @@ function contrastFaults() {
     return faults;
 }
 
-test('in the dark the touch layout is dark, with its text, frames and focus ring in contrast: every page, a list, the message', async () => {
-    const page = await openPage(browser, { ...phones[1], phone: true });
-    await page.emulateMedia({ colorScheme: 'dark' });
-    assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).colorScheme), 'dark');
-    const background = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
-    assert.ok(Math.max(...background.match(/\d+/g).map(Number)) < 64, `the page's background: ${background}`);
-    for (const tab of layout.tabs) {
-        await selectTab(page, tab.label);
-        await page.getByRole('tab', { selected: true }).focus();
-        await page.keyboard.press('Tab');
-        assert.deepEqual(await page.evaluate(contrastFaults), [], tab.label);
-    }
-    await selectTab(page, pages.resonance.label);
-    await control(page, quantity(pages.resonance, 'frequency').unitControl).press('Alt+ArrowDown');
-    assert.deepEqual(await page.evaluate(contrastFaults), [], 'an open list');
-    await page.keyboard.press('Escape');
-    await page.locator('#page button.default').click();
-    assert.deepEqual(await page.evaluate(contrastFaults), [], 'the message');
-});
+for (const scheme of ['light', 'dark']) {
+    test(`the touch layout ${scheme}, with its text, frames and focus ring in contrast: every page, a list, the message`, async () => {
+        const page = await openPage(browser, { ...phones[1], phone: true });
+        await page.emulateMedia({ colorScheme: scheme });
+        const background = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+        const dark = Math.max(...background.match(/\d+/g).map(Number)) < 64;
+        assert.equal(dark, scheme === 'dark', `the page's background: ${background}`);
+        if (dark)
+            assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).colorScheme), 'dark');
+        for (const tab of layout.tabs) {
+            await selectTab(page, tab.label);
+            await page.getByRole('tab', { selected: true }).focus();
+            await page.keyboard.press('Tab');
+            assert.deepEqual(await page.evaluate(contrastFaults), [], tab.label);
+        }
+        await selectTab(page, pages.resonance.label);
+        await control(page, quantity(pages.resonance, 'frequency').unitControl).press('Alt+ArrowDown');
+        assert.deepEqual(await page.evaluate(contrastFaults), [], 'an open list');
+        await page.keyboard.press('Escape');
+        await page.locator('#page button.default').click();
+        assert.deepEqual(await page.evaluate(contrastFaults), [], 'the message');
+    });
+}
