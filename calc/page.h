@@ -106,6 +106,9 @@ constexpr bool OneForEachUnit(const Entry (&)[Count], int unitCount)
     return Count == unitCount;
 }
 
+// What the list's text at the index stands for, in words: "megahertz".
+const char *UnitMeaning(const UnitList &units, int index);
+
 // A value in the unit of InductanceUnits' index to microhenries, and back:
 // the pages that work with an inductance work in microhenries.
 extern const double InductanceToMicrohenries[];  // mh, uh

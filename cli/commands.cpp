@@ -1,8 +1,8 @@
 // The command tables, derived from the pages' published descriptions: a
 // command for each calculator page, a quantity for each of its fields, with
 // the ids, units, buttons and messages the page publishes. tessaly-calc adds
-// only its own words: each command's summary and notes, each quantity's
-// line in the help, and what each unit text stands for; a new page works
+// only its own words: each command's summary and notes and each quantity's
+// line in the help (the units' meanings are the calculators'); a new page works
 // without them, its help naming it by its title and its quantities by their
 // names. Options, help, the manual page and the completion all read these
 // tables.
@@ -47,22 +47,6 @@ const CommandWords Words[] = {
      "R = R25 e^(B (1 / (T + 273.15) - 1 / 298.15)).",
      {"resistance at 25 degrees Celsius", "B (beta) constant, kelvin", "temperature, degrees Celsius",
       "resistance at the temperature, in the unit of r25"}},
-};
-
-// What each unit text stands for, in the order of its list.
-struct UnitMeanings {
-    const UnitList *units;
-    const char *meanings[4];
-};
-
-//   list                index 0          index 1          index 2            index 3
-const UnitMeanings Meanings[] = {
-    {&FrequencyUnits,   {"hertz",         "kilohertz",     "megahertz"}},
-    {&InductanceUnits,  {"millihenries",  "microhenries"}},
-    {&CapacitanceUnits, {"microfarads",   "picofarads"}},
-    {&ReactanceUnits,   {"ohms",          "kilohms",       "megohms"}},
-    {&DimensionUnits,   {"centimetres",   "millimetres",   "inches"}},
-    {&WavelengthUnits,  {"metres",        "centimetres",   "feet and inches", "inches"}},
 };
 // clang-format on
 
@@ -138,11 +122,7 @@ const Command *FindCommand(std::string_view name)
 
 const char *MeaningOf(const UnitList &units, int index)
 {
-    // A unit whose meaning is not written here yet is named by its text.
-    for (const UnitMeanings &entry : Meanings)
-        if (entry.units == &units && index < CountOf(entry.meanings) && entry.meanings[index])
-            return entry.meanings[index];
-    return units.texts[index];
+    return UnitMeaning(units, index);
 }
 
 std::string Alternatives(const std::vector<std::string> &words)

@@ -97,8 +97,8 @@ nine_page_build() {
     cmake -S . -B build/fixture "${fixture[@]}" >/dev/null
     cmake --build build/fixture -j"$(nproc)"
     ctest --test-dir build/fixture --output-on-failure
-    # A page costs the browser page about 4 KB: 64 KiB holds the product's.
-    TESSALY_BUILD=$PWD/build/fixture TESSALY_PAGE_SIZE_LIMIT=$((72 * 1024)) bash tests/web/run.sh
+    # A page costs the browser page about 4 KB: 70 KiB holds the product's.
+    TESSALY_BUILD=$PWD/build/fixture TESSALY_PAGE_SIZE_LIMIT=$((78 * 1024)) bash tests/web/run.sh
     configure_win32 build/fixture-win32 "${fixture[@]}"
     cmake --build build/fixture-win32 -j"$(nproc)" --target tessaly
     ctest --test-dir build/fixture-win32 -R '^size$' --output-on-failure

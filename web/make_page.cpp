@@ -3,9 +3,9 @@
 // caption, place, size and tab stop, the page table the tabs, version.h the
 // author and copyright of the version record, and the icon, the module, the
 // script and the style sheet are inlined, so that the page is one file that
-// fetches nothing. Where the window fits the viewport the controls sit in
-// their template boxes; elsewhere the style sheet lays the same controls out
-// for touch. The page's own policy allows its inline script and
+// fetches nothing. Where the window fits the viewport and a mouse points,
+// the controls sit in their template boxes; elsewhere the style sheet lays
+// the same controls out for touch. The page's own policy allows its inline script and
 // style by their hashes and nothing else.
 //   make_page html RESOURCES.res ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
 //   make_page layout RESOURCES.res OUT.json     (the templates, for the tests)
@@ -202,8 +202,9 @@ private:
         case Kind::Radio:
             // The dialog manager stops at the checked button of a group,
             // tab stop or not, as the browser does.
-            return "<label class=\"radio " + place + "\"" + id + "><input type=\"radio\" name=\"" + dialog_.name +
-                   "\"><span class=\"text\">" + label.html + "</span></label>";
+            return "<label class=\"radio " + place + "\"" + id + Computes(control.id) +
+                   "><input type=\"radio\" name=\"" + dialog_.name + "\"><span class=\"text\">" + label.html +
+                   "</span></label>";
         case Kind::Edit:
             // The window's fields hold what its buffer reads.
             return "<input class=\"edit " + place + "\" maxlength=\"" + std::to_string(FieldTextSize - 1) + "\"" + id +
@@ -228,6 +229,20 @@ private:
         default:
             Fail(dialog_.name + ": a control of this kind has no place on a page");
         }
+    }
+
+    // The field a "Computing" button computes on the pages of this
+    // template, for the page to mark.
+    std::string Computes(long button) const
+    {
+        for (int number = 0; number < PageCount; number++) {
+            const PageDescription *page = PageDescriptions[number];
+            if (page && dialog_.name == PageTable[number].templateName)
+                for (int q = 0; q < page->quantityCount; q++)
+                    if (page->quantities[q].button == button)
+                        return " data-computes=\"" + std::to_string(page->quantities[q].field) + "\"";
+        }
+        return "";
     }
 
     const Dialog &dialog_;
@@ -272,13 +287,30 @@ std::string Sha256(const std::string &text)
     return std::string(reinterpret_cast<const char *>(digest), sizeof digest);
 }
 
+// Each unit text with its meaning, "mHz=megahertz;...", for the page to
+// speak its options as meant.
+std::string UnitWords()
+{
+    std::string words;
+    for (const PageDescription *page : PageDescriptions)
+        for (int q = 0; page && q < page->quantityCount; q++)
+            for (int u = 0; page->quantities[q].units && u < page->quantities[q].units->count; u++) {
+                std::string entry = std::string(page->quantities[q].units->texts[u]) + "=" +
+                                    UnitMeaning(*page->quantities[q].units, u) + ";";
+                if (words.find(";" + entry) == std::string::npos && words.compare(0, entry.size(), entry) != 0)
+                    words += entry;
+            }
+    return Escape(words);
+}
+
 // The style sheet names the condition "(--window-fits)"; this writes the
-// window's size into it.
+// window's size into it. A finger, whatever the screen's size, has the
+// touch layout.
 std::string WithWindowSize(std::string style, long width, long height)
 {
     const std::string token = "(--window-fits)";
-    std::string condition =
-        "(min-width: " + std::to_string(width) + "px) and (min-height: " + std::to_string(height) + "px)";
+    std::string condition = "(min-width: " + std::to_string(width) + "px) and (min-height: " + std::to_string(height) +
+                            "px) and (pointer: fine)";
     for (size_t at; (at = style.find(token)) != std::string::npos;)
         style.replace(at, token.size(), condition);
     return style;
@@ -343,7 +375,8 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon
            tabControlClass + "\" data-control-id=\"" + std::to_string(window.tabControlId) + "\">\n" +
            "<div role=\"tablist\" aria-label=\"" + Escape(main.caption) + "\">" + tabs + "</div>\n" +
            "<div id=\"page\" role=\"tabpanel\" tabindex=\"-1\"></div>\n</div>\n</div>\n</div>\n" +
-           "<span id=\"unit-word\" hidden>unit</span>\n"
+           "<span id=\"unit-word\" hidden data-units=\"" + UnitWords() +
+           "\">unit</span>\n<p id=\"status\" role=\"status\"></p>\n"
            "<dialog id=\"message\" role=\"alertdialog\" aria-modal=\"true\" aria-labelledby=\"message-title\" "
            "aria-describedby=\"message-text\">\n<h2 class=\"caption\" id=\"message-title\"></h2>\n"
            "<div class=\"message\"><span class=\"error\" aria-hidden=\"true\"></span><p id=\"message-text\"></p>"

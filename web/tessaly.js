@@ -10,6 +10,9 @@ const panel = document.getElementById('page');
 const message = document.getElementById('message');
 const messageTitle = document.getElementById('message-title');
 const messageText = document.getElementById('message-text');
+// What was computed, said after OK; what each unit text stands for.
+const status = document.getElementById('status');
+const unitWords = new Map(document.getElementById('unit-word').dataset.units.split(';').map((e) => e.split('=')));
 
 let calculators = null;  // the module's exports, once instantiated
 let memory = null;
@@ -46,7 +49,10 @@ function radioInput(id) {
 }
 
 // An editable drop-down: its text part is an input, its list entries are
-// kept here with the selection. Typing leaves no selection, as in the window.
+// kept here with the selection. A text put in, not chosen, leaves no
+// selection, as in the window; typed letters choose, as in a list box. A
+// tap or a click on the field opens its list, which is how a screen reader
+// on a touch screen reaches it.
 class UnitDropDown {
     constructor(input) {
         this.input = input;
@@ -54,9 +60,11 @@ class UnitDropDown {
         this.texts = [];
         this.selected = -1;
         this.active = -1;
+        this.typed = '';
         input.addEventListener('input', () => this.select(-1, false));
         input.addEventListener('keydown', (event) => this.key(event));
         input.addEventListener('blur', () => this.close());
+        input.addEventListener('click', () => this.isOpen() ? this.close() : this.open());
         input.parentElement.querySelector('.arrow').addEventListener('mousedown', (event) => {
             event.preventDefault();
             input.focus();
@@ -78,6 +86,7 @@ class UnitDropDown {
         option.id = `${this.list.id}-${this.texts.length}`;
         option.dataset.index = this.texts.length;
         option.textContent = text;
+        option.ariaLabel = unitWords.get(text) || text;
         option.setAttribute('aria-selected', 'false');
         this.list.append(option);
         this.texts.push(text);
@@ -100,9 +109,43 @@ class UnitDropDown {
         this.selected = index;
         if (showText && index >= 0)
             this.input.value = this.texts[index];
+        this.input.removeAttribute('aria-invalid');
+        this.mark(index);
+        describeFields();
+    }
+
+    // The option marked selected: the highlighted one while the list is open.
+    mark(index) {
         this.list.querySelectorAll('[role="option"]').forEach((option, i) => {
             option.setAttribute('aria-selected', String(i === index));
         });
+    }
+
+    // The unit's meaning, "megahertz", or nothing without a selection.
+    words() {
+        return this.selected < 0 ? '' : unitWords.get(this.texts[this.selected]) || this.texts[this.selected];
+    }
+
+    // The next entry that begins with the letters typed within a second, or
+    // with a letter typed again and again.
+    typeAhead(letter, event) {
+        this.typed = (event.timeStamp - this.typedAt < 1000 ? this.typed : '') + letter.toLowerCase();
+        this.typedAt = event.timeStamp;
+        const word = /^(.)\1*$/.test(this.typed) ? this.typed[0] : this.typed;
+        const from = (this.isOpen() ? this.active : this.selected) + (word.length > 1 ? 0 : 1);
+        const count = this.texts.length;
+        for (let step = 0; step < count; step++) {
+            const index = (from + step + count) % count;
+            if (this.texts[index].toLowerCase().startsWith(word)) {
+                if (this.isOpen()) {
+                    this.highlight(index);
+                } else {
+                    this.select(index, true);
+                    this.input.select();
+                }
+                return;
+            }
+        }
     }
 
     isOpen() {
@@ -122,6 +165,7 @@ class UnitDropDown {
         this.input.setAttribute('aria-expanded', 'false');
         this.input.removeAttribute('aria-activedescendant');
         this.active = -1;
+        this.mark(this.selected);
     }
 
     highlight(index) {
@@ -129,6 +173,7 @@ class UnitDropDown {
         this.list.querySelectorAll('[role="option"]').forEach((option, i) => {
             option.classList.toggle('active', i === this.active);
         });
+        this.mark(this.active);
         this.input.setAttribute('aria-activedescendant', `${this.list.id}-${this.active}`);
     }
 
@@ -136,7 +181,9 @@ class UnitDropDown {
     // Alt+Down or F4 opens the list, Enter or Alt+Up takes its entry.
     key(event) {
         const { key, altKey } = event;
-        if (this.isOpen()) {
+        if (key.length === 1 && !altKey && !event.ctrlKey && !event.metaKey) {
+            this.typeAhead(key, event);
+        } else if (this.isOpen()) {
             if (key === 'ArrowDown' || key === 'ArrowUp') {
                 if (altKey) {
                     this.select(this.active, true);
@@ -168,6 +215,26 @@ class UnitDropDown {
         }
         event.preventDefault();
         event.stopPropagation();
+    }
+}
+
+// Each field's description: "computed" while its "Computing" button is
+// checked, and its unit in words, from the drop-down in its group box.
+function describeFields() {
+    if (!shown)
+        return;
+    const computed = shown.element.querySelector('.radio:has(:checked)')?.dataset.computes;
+    for (const input of shown.element.querySelectorAll('input:not([type])')) {
+        const id = input.dataset.controlId;
+        const unit = shown.dropDowns.get(Number(input.closest('.group')?.querySelector('[role="combobox"]')?.dataset.controlId));
+        const words = [id === computed && input.matches('.edit') ? 'computed' : '', unit?.words()].filter((w) => w);
+        let description = document.getElementById(`d${id}`);
+        if (!description) {
+            description = Object.assign(document.createElement('span'), { id: `d${id}`, hidden: true });
+            shown.element.append(description);
+            input.setAttribute('aria-describedby', description.id);
+        }
+        description.textContent = words.join(', ');
     }
 }
 
@@ -207,6 +274,7 @@ const operations = {
         const input = radioInput(id);
         if (input)
             input.checked = true;
+        describeFields();
     },
     AddUnitText(id, text) {
         const dropDown = shown && shown.dropDowns.get(id);
@@ -231,8 +299,10 @@ const operations = {
         const element = control(id);
         if (!element)
             return;
-        if (element instanceof HTMLInputElement)
+        if (element instanceof HTMLInputElement) {
             element.value = readText(text);
+            written?.add(element);
+        }
         else
             element.querySelector('.text').textContent = readText(text);
     },
@@ -250,8 +320,11 @@ const operations = {
         const input = element && (radioInput(id) || element);
         if (!input)
             return;
-        if (message.open)
+        // the field a message is about is marked until it changes
+        if (message.open) {
             focusAfterMessage = input;
+            input.setAttribute('aria-invalid', 'true');
+        }
         else
             input.focus();
     },
@@ -360,6 +433,8 @@ function showPage(tab) {
     for (const input of element.querySelectorAll('input[role="combobox"]'))
         dropDowns.set(Number(input.dataset.controlId), new UnitDropDown(input));
     shown = { number, element, controls, dropDowns };
+    element.addEventListener('change', describeFields);
+    element.addEventListener('input', (event) => event.target.removeAttribute('aria-invalid'));
     const ok = element.querySelector('button.default');
     if (ok) {
         ok.addEventListener('click', compute);
@@ -371,11 +446,28 @@ function showPage(tab) {
     panel.focus({ preventScroll: true });
     if (calculators)
         calculators.CreatePage(number);
+    describeFields();
 }
 
+// The fields a computation writes, said in the live region with their names
+// and units: "Frequency: 5033.069824 kilohertz". A message says it instead.
+let written = null;
 function compute() {
-    if (calculators && !message.open)
-        calculators.ComputePage(shown.number);
+    if (!calculators || message.open)
+        return;
+    written = new Set();
+    status.textContent = '';
+    calculators.ComputePage(shown.number);
+    if (!message.open) {
+        const fields = [...shown.element.querySelectorAll('input.edit')].filter((field) => written.has(field));
+        status.textContent = fields.map((field) => {
+            const name = field.getAttribute('aria-labelledby').split(' ').map((id) =>
+                document.getElementById(id).textContent).join(' ');
+            const unit = document.getElementById(`d${field.dataset.controlId}`).textContent.replace(/^computed(, )?/, '');
+            return `${name}: ${field.value}${unit && ' ' + unit}`;
+        }).join(', ');
+    }
+    written = null;
 }
 
 function selectTab(tab) {
@@ -426,6 +518,7 @@ document.addEventListener('keydown', (event) => {
         const next = radios[(radios.indexOf(event.target) + (backwards ? radios.length - 1 : 1)) % radios.length];
         next.checked = true;
         next.focus();
+        describeFields();
     } else if (key === 'Enter' && !ctrlKey && !altKey && !shiftKey &&
                shown.element.contains(event.target) && event.target.tagName !== 'BUTTON') {
         compute();
@@ -434,6 +527,21 @@ document.addEventListener('keydown', (event) => {
     }
     event.preventDefault();
 });
+
+// Text spaced by the user's own style sheet (line height, letter and word
+// spacing) no longer fits the window's pixel boxes: while it is, the page
+// takes the touch layout, whose boxes grow with their text.
+const windowRules = [...document.styleSheets[0].cssRules].filter((rule) => rule.media?.mediaText.includes('pointer: fine'));
+const windowMedia = windowRules.map((rule) => rule.media.mediaText);
+const probe = document.body.appendChild(Object.assign(document.createElement('span'), { className: 'probe', textContent: 'x x' }));
+new ResizeObserver(() => {
+    const style = getComputedStyle(probe);
+    const spaced = parseFloat(style.letterSpacing) > 0 || parseFloat(style.wordSpacing) > 0 ||
+        parseFloat(style.lineHeight) > 1.3 * parseFloat(style.fontSize);
+    windowRules.forEach((rule, i) => {
+        rule.media.mediaText = !spaced ? windowMedia[i] : windowMedia[i].startsWith('not') ? 'all' : 'not all';
+    });
+}).observe(probe);
 
 // Served as the web app folder's index.html, the page is an installable app
 // that its service worker keeps offline. The single file, from a file or a
@@ -468,6 +576,7 @@ async function loadCalculators() {
     calculators = instance.exports;
     memory = instance.exports.memory;
     calculators.CreatePage(shown.number);
+    describeFields();
     document.documentElement.dataset.ready = 'true';
 }
 

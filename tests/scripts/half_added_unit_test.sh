@@ -22,7 +22,7 @@ check as-it-stands "the copy does not build unchanged" builds
 # CASE|CHECK|FILE=EDIT...: the check that must stop the build, and the
 # edits (sed expressions) that add the unit halfway.
 text='calc/page.cpp=s/{"Hz", "kHz", "mHz"}/{"Hz", "kHz", "mHz", "GHz"}/'
-meaning='cli/commands.cpp=s/"kilohertz",     "megahertz"/&, "gigahertz"/'
+meaning='calc/unit_meanings.cpp=s/"kilohertz",     "megahertz"/&, "gigahertz"/'
 # clang-format off
 cases=(
     "text-and-meaning|a text for each frequency unit|$text|$meaning"
@@ -65,7 +65,7 @@ for row in "${cases[@]}"; do
 done
 
 # The whole unit, as HACKING.md's checklist adds it, but for its meaning in
-# cli/commands.cpp: it builds, computes, and tessaly-calc's help and manual
+# calc/unit_meanings.cpp: it builds, computes, and tessaly-calc's help and manual
 # page name it by its text.
 whole_unit() {
     local table

@@ -3,7 +3,7 @@
 // horizontal scrolling, from file:// with every other request blocked the
 // calculators work, and under the page's own Content-Security-Policy, which
 // allows its inline script and style by their hashes, nothing is refused.
-// The file itself stays within 64 KiB.
+// The file itself stays within 70 KiB.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync, statSync } from 'node:fs';
@@ -141,7 +141,7 @@ test('under its own policy the page refuses nothing it does: every page, the uni
 
 // The nine-page build, whose ninth page is the tests' own, holds its page to
 // a limit of its own (TESSALY_PAGE_SIZE_LIMIT), as it does tessaly.exe.
-const pageSizeLimit = Number(process.env.TESSALY_PAGE_SIZE_LIMIT || 65536);
+const pageSizeLimit = Number(process.env.TESSALY_PAGE_SIZE_LIMIT || 70 * 1024);
 
 test(`the file is at most ${pageSizeLimit / 1024} KiB`, () => {
     const size = statSync(pagePath).size;

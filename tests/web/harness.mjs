@@ -127,6 +127,13 @@ export const phones = [
     { name: '844 x 390 landscape', width: 844, height: 390, scale: 3 },
 ];
 
+// Tablets, held with a finger: the touch layout though the window fits.
+export const tablets = [
+    { name: '1024 x 768 tablet', width: 1024, height: 768, scale: 2 },
+    { name: '820 x 1180 tablet', width: 820, height: 1180, scale: 2 },
+    { name: '768 x 1024 tablet', width: 768, height: 1024, scale: 2 },
+];
+
 // The page from its file, every other request aborted and kept in
 // `blocked`; the calculators are ready when it returns. A phone is a
 // mobile viewport with touch; `scale` is the device pixel ratio, which with
@@ -220,6 +227,56 @@ export async function axeViolations(page, { targetSize = false } = {}) {
     const result = await page.evaluate((targetSize) =>
         window.axe.run(document, { rules: { 'target-size': { enabled: targetSize } } }), targetSize);
     return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+}
+
+// The accessibility tree as Chromium's DevTools protocol gives it, and so
+// in Chromium only: each node not ignored, with its role, name, description
+// and properties (checked, expanded, selected, invalid, live).
+export async function accessibilityTree(page) {
+    const session = await page.context().newCDPSession(page);
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    await session.detach();
+    return nodes.filter((node) => !node.ignored).map((node) => ({
+        role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '',
+        ...Object.fromEntries((node.properties || []).map((property) => [property.name, property.value.value])),
+    }));
+}
+
+// The colours of an element's pixels on screen, "r,g,b" with their counts,
+// or of a part of the page (x, y, width, height): its screenshot, decoded by
+// the browser itself.
+export async function pixelColours(locator, clip = null) {
+    const png = await (clip ? locator.page().screenshot({ clip }) : locator.screenshot());
+    return locator.page().evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+        const counts = {};
+        for (let i = 0; i < data.length; i += 4) {
+            const colour = `${data[i]},${data[i + 1]},${data[i + 2]}`;
+            counts[colour] = (counts[colour] || 0) + 1;
+        }
+        return counts;
+    }, png.toString('base64'));
+}
+
+// A CSS colour as the browser resolves it: its computed value, and the
+// pixel it paints on the page's background ("Highlight" may be translucent).
+export async function resolvedColour(page, colour) {
+    await page.evaluate((colour) => {
+        const probe = document.body.appendChild(document.createElement('i'));
+        probe.id = 'colour-probe';
+        Object.assign(probe.style, { position: 'fixed', left: 0, top: 0, width: '8px', height: '8px',
+                                     backgroundColor: colour, zIndex: 9 });
+    }, colour);
+    const probe = page.locator('#colour-probe');
+    const computed = await probe.evaluate((element) => getComputedStyle(element).backgroundColor);
+    const painted = Object.keys(await pixelColours(probe))[0];
+    await probe.evaluate((element) => element.remove());
+    return { computed, painted };
 }
 
 export function tessalyCalc() {

@@ -36,16 +36,18 @@ std::string Member(const char *name, const std::string &value)
 
 std::string QuantityJson(const QuantityDescription &q)
 {
-    std::vector<std::string> units;
-    for (int i = 0; q.units && i < q.units->count; i++)
+    std::vector<std::string> units, meanings;
+    for (int i = 0; q.units && i < q.units->count; i++) {
         units.push_back(JsonString(q.units->texts[i]));
+        meanings.push_back(JsonString(UnitMeaning(*q.units, i)));
+    }
     return "{" +
            Join({Member("name", JsonString(q.name)), Member("field", std::to_string(q.field)),
                  Member("unitControl", std::to_string(q.unitControl)), Member("unitName", JsonString(q.unitName)),
-                 Member("units", "[" + Join(units) + "]"), Member("defaultUnit", std::to_string(q.defaultUnit)),
-                 Member("button", std::to_string(q.button)), Member("initialText", JsonString(q.initialText)),
-                 Member("missing", JsonString(q.missing)), Member("invalid", JsonString(q.invalid)),
-                 Member("invalidUnits", JsonString(q.invalidUnits))}) +
+                 Member("units", "[" + Join(units) + "]"), Member("meanings", "[" + Join(meanings) + "]"),
+                 Member("defaultUnit", std::to_string(q.defaultUnit)), Member("button", std::to_string(q.button)),
+                 Member("initialText", JsonString(q.initialText)), Member("missing", JsonString(q.missing)),
+                 Member("invalid", JsonString(q.invalid)), Member("invalidUnits", JsonString(q.invalidUnits))}) +
            "}";
 }
 

@@ -1,5 +1,5 @@
-// The page on phones and zoomed: the touch layout where the window does not
-// fit, usable with a thumb (no horizontal scrolling, no two controls over
+// The page on phones, tablets and zoomed: the touch layout where the window
+// does not fit or a finger holds it, usable with a thumb (no horizontal scrolling, no two controls over
 // each other, every target at least 44 pixels square, field text of 16
 // pixels or more, axe-core with its target-size rule content), a page on one
 // screen from 360 x 740 up and its fields side by side in landscape, OK on
@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { axeViolations, control, describedPages, focusedId, launch, layout, message, openPage, phones, quantity,
-         runBatch, selectTab, workedExamples } from './harness.mjs';
+         runBatch, selectTab, tablets, workedExamples } from './harness.mjs';
 
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 let browser;
@@ -110,7 +110,7 @@ function screenFaults({ oneScreen, columns }) {
     return faults;
 }
 
-const sizes = [{ name: '320 x 568', width: 320, height: 568, scale: 2 }, ...phones];
+const sizes = [{ name: '320 x 568', width: 320, height: 568, scale: 2 }, ...phones, ...tablets];
 // A page fits one screen from 360 x 740 up, in portrait; in landscape its
 // fields lie side by side.
 const oneScreen = ({ width, height }) => height > width && width >= 360 && height >= 740;
@@ -157,9 +157,11 @@ describe('on a phone', { concurrency: true }, () => {
                     await find(name).fill(text);
                 }
                 for (const [name, text] of Object.entries(example.units || {})) {
-                    const dropDown = control(page, quantity(described, name).unitControl).locator('..');
+                    const { unitControl, units, meanings } = quantity(described, name);
+                    const dropDown = control(page, unitControl).locator('..');
                     await tap(dropDown.locator('.arrow'));
-                    await tap(dropDown.getByRole('option', { name: text, exact: true }));
+                    // an entry is named by its meaning: "pf" is picofarads
+                    await tap(dropDown.getByRole('option', { name: meanings[units.indexOf(text)], exact: true }));
                 }
                 await tap(page.locator('#page button.default'));
                 assert.equal(await message(page), null, example.command);
@@ -236,6 +238,20 @@ describe('on a phone', { concurrency: true }, () => {
             }, [text, start, end]);
             await key(face).tap();
             assert.equal(await field.inputValue(), after, `${face} on ${text} at ${start} to ${end}`);
+        }
+    });
+
+    // A tablet's screen holds the window, but not for a finger; a mouse at
+    // the same size keeps the window's layout.
+    test('a tablet has the touch layout by touch and the window layout with a mouse', async () => {
+        for (const tablet of tablets) {
+            for (const phone of [true, false]) {
+                const page = await openPage(browser, { ...tablet, phone });
+                const window = await page.evaluate(() =>
+                    getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute');
+                assert.equal(window, !phone, `${tablet.name}${phone ? ' by touch' : ' with a mouse'}`);
+                await page.context().close();
+            }
         }
     });
 
