@@ -75,7 +75,7 @@ first_start() {
     done
     local end
     end=$(now)
-    DISPLAY=$display wineserver -k 2>/dev/null || true
+    WINEPREFIX=~/.local/share/tessaly/wine wineserver -k 2>/dev/null || true
     wait "$program" 2>/dev/null || true
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
@@ -86,7 +86,7 @@ first_start() {
     fi
     printf 'measure: %-10s its first start: window after %s, prefix %s (du)\n' tessaly "$(seconds "$start" "$end")" \
         "$(megabytes "$(du -sk ~/.local/share/tessaly | cut -f1)")"
-    ! dpkg-query -W wine64 >/dev/null 2>&1 || { echo "measure: the 64-bit Wine is installed"; exit 1; }
+    ! installed | grep -qxE 'wine64|libwine' || { echo "measure: the 64-bit Wine is installed"; exit 1; }
     rm -rf ~/.local/share/tessaly
 }
 
