@@ -35,13 +35,16 @@ apt_figures() {
          END { printf "%d packages, %s to download, %s installed", n, get ? get : "0 B", disk ? disk : "0 B" }' "$1"
 }
 
-# Back to the bare system: every package it did not have purged, apt's
-# downloads removed.
+# Back to the bare system: every package it did not have purged, but those
+# that a package of the bare system has come to need; apt's downloads removed.
 to_bare() {
     local extra
     extra=$(comm -13 "$work/bare" <(installed))
-    # shellcheck disable=SC2086
-    [ -z "$extra" ] || sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q $extra >/dev/null
+    if [ -n "$extra" ]; then
+        # shellcheck disable=SC2086
+        sudo apt-mark auto $extra >/dev/null
+        sudo env DEBIAN_FRONTEND=noninteractive apt-get autoremove --purge -y -q >/dev/null
+    fi
     sudo apt-get clean
 }
 
@@ -101,7 +104,7 @@ for step in "${steps[@]}"; do
         to_bare ;;
     debian)
         # The README's own lines, run as root in dist/.
-        grep -E '^    (dpkg --add-architecture|apt-get install) ' README.md | sed 's/^    //' >"$work/commands"
+        grep -E '^ +(dpkg --add-architecture|apt-get install) ' README.md | sed 's/^ *//' >"$work/commands"
         while IFS= read -r command; do
             case $command in
             dpkg*) measure i386 "sudo sh -c '$command'" ;;
