@@ -27,10 +27,11 @@ megabytes() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k * 1.024 / 1000 }'; }
 now() { date +%s.%N; }
 seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f s", b - a }'; }
 
-# apt's own summary lines of a log: packages newly installed, download, disk.
+# apt's own summary lines of a log: packages newly installed, download (of
+# "Need to get 0 B/133 kB", the first: the rest is the local .deb), disk.
 apt_figures() {
     awk '/newly installed/ { n += $3 }
-         /^Need to get/ { sub(/^Need to get /, ""); sub(/ of archives.*/, ""); sub(/.*\//, ""); get = get (get ? " + " : "") $0 }
+         /^Need to get/ { sub(/^Need to get /, ""); sub(/ of archives.*/, ""); sub(/\/.*/, ""); get = get (get ? " + " : "") $0 }
          /^After this operation/ { sub(/^After this operation, /, ""); sub(/ of additional.*/, ""); disk = disk (disk ? " + " : "") $0 }
          END { printf "%d packages, %s to download, %s installed", n, get ? get : "0 B", disk ? disk : "0 B" }' "$1"
 }
