@@ -32,10 +32,11 @@ const Paragraph Description[] = {
      "15.1's category Cf, such as the soft hyphen U+00AD and the zero-width space\n"
      "U+200B) are taken out of VALUE, as the window's fields take them out of what\n"
      "is typed or pasted, and do not count: \"4<U+00AD>9\" is 49, in a field or a\n"
-     "sweep, as it shows. --compute QUANTITY picks the quantity to compute, as the\n"
-     "\"Computing\" buttons do. Units are written as the window lists them, exactly\n"
-     "and case-sensitively: \"mHz\" is megahertz and \"mOhms\" megohms. Whatever is\n"
-     "not given keeps the page's defaults."},
+     "sweep, as it shows, where refusing it would fail a script on text the window\n"
+     "takes; --format json shows the text the field held. --compute QUANTITY picks\n"
+     "the quantity to compute, as the \"Computing\" buttons do. Units are written\n"
+     "as the window lists them, exactly and case-sensitively: \"mHz\" is megahertz\n"
+     "and \"mOhms\" megohms. Whatever is not given keeps the page's defaults."},
     {"SWEEPS",
      "--sweep QUANTITY=FROM:TO:STEP computes once for each point FROM, FROM + STEP,\n"
      "FROM + 2 STEP ... up to TO, and TO itself when a whole number of steps reaches\n"
@@ -50,8 +51,10 @@ const Paragraph Description[] = {
      "A second --sweep makes a grid, the first quantity varying slowest. A sweep of\n"
      "more than 1000000 points, or with a point whose text needs more than the 63\n"
      "characters a field holds, is refused before any work; bounds however far apart\n"
-     "are no reason. A point that ends in one of the page's messages gives a row\n"
-     "with the message, and the run goes on."},
+     "are no reason: --sweep al=-1e200:1 --steps 1 is its two bounds. A zero STEP,\n"
+     "or one going away from TO, is refused; a STEP beyond TO gives FROM alone. A\n"
+     "point that ends in one of the page's messages gives a row with the message,\n"
+     "and the run goes on."},
     {"OUTPUT",
      "--format text, the default: a line \"QUANTITY VALUE UNIT\" for each field the\n"
      "calculator wrote, with the value exactly as the window shows it; the unit is\n"
@@ -67,7 +70,9 @@ const Paragraph Description[] = {
      "after a single quote, so that a spreadsheet does not run it as a formula;\n"
      "controls (C0 and C1, such as a terminal's CSI U+009B, DEL, and the\n"
      "bidirectional controls, such as U+202E, which would show a cell reversed)\n"
-     "and bytes that are not UTF-8 are written as U+FFFD."},
+     "and bytes that are not UTF-8 are written as U+FFFD, so that a table opened in\n"
+     "a spreadsheet or shown in a terminal does nothing it holds and reads as it\n"
+     "is. Each row ends in CR LF, as RFC 4180 has it."},
     {"OUTPUT",
      "--format json: JSON Lines, an object a point with \"command\", \"inputs\" (the\n"
      "texts of the fields the computation read and did not write, empty ones\n"
@@ -92,7 +97,9 @@ const Paragraph Description[] = {
      "the tables keep the lists' texts. A point that gave a message, a value that is\n"
      "no number (inf, nan) or beyond 1e300, and under --y-scale log a value at or\n"
      "below zero, is a gap in its curve, and the chart lists why under it, with the\n"
-     "points. A swept point beyond 1e300, or nearer zero than 1e-300, is refused. Of\n"
+     "points (the exit status is then 1, as for a table). Its <title> and <desc> say\n"
+     "what it shows, for a screen reader. A swept point beyond 1e300, or nearer zero\n"
+     "than 1e-300, is refused. Of\n"
      "the points in one pixel column a curve draws the first, the last, the lowest\n"
      "and the highest, so that a sweep of a million points makes a small file. Each\n"
      "panel's element holds its axes' ends and scales (data-x-from, data-y-scale ...)\n"
@@ -110,7 +117,8 @@ const Paragraph Description[] = {
      "comes again whenever the columns change. A bad line gives its error in its\n"
      "result's place (\"error: line N: ...\"; in CSV in the message column; in\n"
      "JSON {\"line\": N, \"error\": ...}), and on standard error, and the run goes\n"
-     "on."},
+     "on. Each result is written before the batch reads its next line, so that a\n"
+     "program can drive it through a pair of pipes."},
     {"EXIT STATUS",
      "Exit status: 0 computed, every point of it; 1 an input error: the window's\n"
      "message, on standard error for a single computation in text; 2 a usage\n"

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/build.sh
-bash tools/setup.sh test
+bash tools/setup.sh package
 drop_root tools/package.sh "$@"
 
 version=$(tessaly_version)
@@ -43,9 +43,11 @@ cp "build/native/web/tessaly-$version.html" dist/
 cp -r "build/native/web/tessaly-$version-web" dist/
 (cd dist && zip -qrX "tessaly-$version-web.zip" "tessaly-$version-web")
 
-# The test command has run the tests already; no debug symbol package.
+# The test command has run the tests already, so neither the tests nor
+# GoogleTest, their build dependency; no debug symbol package.
 (cd "$source" &&
  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-"nocheck noddebs parallel=$(nproc)"} \
+ DEB_BUILD_PROFILES=${DEB_BUILD_PROFILES:-nocheck} \
      dpkg-buildpackage -us -uc -b >../dpkg-buildpackage.log 2>&1) || {
     echo "tessaly: dpkg-buildpackage failed; the end of $work/dpkg-buildpackage.log:" >&2
     tail -n 40 "$work/dpkg-buildpackage.log" >&2

@@ -2,7 +2,9 @@
 # Installs from Debian 12's packages what Tessaly needs, and nothing when it is
 # all there already:
 #   bash tools/setup.sh run     building and running tessaly.exe
-#   bash tools/setup.sh test    that, and testing and packaging
+#   bash tools/setup.sh package building the packages (tools/package.sh): their
+#                               Build-Depends and the browser page's tool chain
+#   bash tools/setup.sh test    run and package, and testing
 #   bash tools/setup.sh bench   that, and what tools/bench.sh compares with
 # Installing needs root: as a user, apt-get runs through sudo, and where there
 # is no sudo (a minimal Debian has none) it says how to install as root.
@@ -11,10 +13,13 @@ set -euo pipefail
 run_packages=(cmake make python3
               g++-mingw-w64-i686-posix binutils-mingw-w64-i686
               wine wine32:i386 fonts-wine xvfb imagemagick)
-test_packages=(g++ googletest clang-14 libclang-rt-14-dev
-               git build-essential debhelper dpkg-dev lintian desktop-file-utils nsis zip unzip man-db
-               libmpfr-dev shellcheck clang-format-14 openbox
-               lld-14 wasi-libc libclang-rt-14-dev-wasm32 nettle-dev chromium nodejs)
+package_packages=(cmake make python3
+                  g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+                  build-essential debhelper dpkg-dev nsis zip
+                  clang-14 lld-14 wasi-libc libclang-rt-14-dev-wasm32 nettle-dev)
+test_packages=(g++ googletest libclang-rt-14-dev
+               git lintian desktop-file-utils unzip man-db
+               libmpfr-dev shellcheck clang-format-14 openbox chromium nodejs)
 # Debian's npm for the browser tests; a Node.js from elsewhere has its own,
 # and Debian's npm cannot be installed beside it.
 command -v npm >/dev/null || test_packages+=(npm)
@@ -22,9 +27,10 @@ bench_packages=(units libx11-dev)
 
 case ${1:-test} in
 run) packages=("${run_packages[@]}") ;;
-test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-bench) packages=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
-*) echo "usage: setup.sh run|test|bench" >&2; exit 2 ;;
+package) packages=("${package_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+bench) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+*) echo "usage: setup.sh run|package|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -51,7 +57,7 @@ fi
 
 echo "tessaly: installing ${missing[*]}"
 # wine32 is an i386 package: the 32-bit program runs on it.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
+if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${as_root[@]}" dpkg --add-architecture i386
 fi
 # sudo drops DEBIAN_FRONTEND from the environment; env passes it on.

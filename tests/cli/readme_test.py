@@ -1,8 +1,10 @@
-"""The README's tessaly-calc examples, run as written: each "$ " line in the
-section's indented blocks, with the lines below it as what it prints. The
-set-up lines (cmake, export PATH) are what this test's build already did.
-The examples run in a folder of their own, and a chart one writes into its
-docs/ must be the one the README shows (tools/charts.sh makes them again)."""
+"""The README's tessaly-calc examples, and those of docs/tessaly-calc.md, run
+as written: each "$ " line in their indented blocks, with the lines below it
+as what it prints. The set-up lines (cmake, export PATH) are what this test's
+build already did. The examples run in a folder of their own, and a chart one
+writes into its docs/ must be the one the README shows (tools/charts.sh makes
+them again). The README's install commands must be ones the package tests
+run, so that a renamed package cannot leave one broken."""
 import os
 import re
 import subprocess
@@ -10,20 +12,27 @@ import tempfile
 import unittest
 
 CALC = os.environ["TESSALY_CALC"]
-README = os.path.join(os.path.dirname(__file__), "..", "..", "README.md")
+TOP = os.path.join(os.path.dirname(__file__), "..", "..")
+README = os.path.join(TOP, "README.md")
+
+
+def read(path):
+    with open(path, encoding="utf-8") as file:
+        return file.read()
 
 
 def examples():
-    text = open(README, encoding="utf-8").read()
-    section = re.search(r"^## tessaly-calc.*?(?=^## )", text, re.M | re.S).group(0)
+    readme = re.search(r"^## tessaly-calc.*?(?=^## )", read(README), re.M | re.S).group(0)
     found = []
-    for line in section.splitlines():
-        if line.startswith("    $ "):
-            found.append((line[6:], []))
-        elif line.startswith("    ") and found:
-            found[-1][1].append(line[4:])
-        elif found and not line.startswith("    "):
-            found.append(None)
+    for text in [readme, read(os.path.join(TOP, "docs", "tessaly-calc.md"))]:
+        for line in text.splitlines():
+            if line.startswith("    $ "):
+                found.append((line[6:], []))
+            elif line.startswith("    ") and found and found[-1]:
+                found[-1][1].append(line[4:])
+            elif found and not line.startswith("    "):
+                found.append(None)
+        found.append(None)
     return [example for example in found if example]
 
 
@@ -53,8 +62,16 @@ class Readme(unittest.TestCase):
         for name in made:
             with self.subTest(chart=name):
                 with open(os.path.join(folder.name, "docs", name), "rb") as new, \
-                        open(os.path.join(os.path.dirname(README), "docs", name), "rb") as committed:
+                        open(os.path.join(TOP, "docs", name), "rb") as committed:
                     self.assertTrue(new.read() == committed.read(), f"docs/{name} is not current: bash tools/charts.sh")
+
+    def test_install_commands_are_the_package_tests(self):
+        installs = re.findall(r"^ +(apt-get install .*\.deb)$", read(README), re.M)
+        self.assertTrue(installs)
+        tested = re.search(r"^readme_installs\(\) \{\n    cat <<'COMMANDS'\n(.*?)^COMMANDS$",
+                           read(os.path.join(TOP, "tests", "package", "package_test.sh")), re.M | re.S)
+        self.assertIsNotNone(tested, "no readme_installs table in tests/package/package_test.sh")
+        self.assertEqual(sorted(set(installs)), sorted(set(tested.group(1).splitlines())))
 
 
 if __name__ == "__main__":

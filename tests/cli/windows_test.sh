@@ -66,6 +66,6 @@ while read -r line; do
     charts=$((charts + 1))
     cmp -s <(wine "$exe" "${words[@]}" </dev/null) "$(dirname "$readme")/$chart" ||
         fail "draws $chart otherwise than the native build"
-done < <(grep -E '^    \$ tessaly-calc .* > docs/[a-z0-9-]+\.svg$' "$readme")
+done < <(grep -hE '^    \$ tessaly-calc .* > docs/[a-z0-9-]+\.svg$' "$readme" "$(dirname "$readme")/docs/tessaly-calc.md")
 ((charts > 0)) || fail "found no chart in $readme"
 exit $status

@@ -107,11 +107,37 @@ contents_match() {
 }
 check contents "the packages' files differ from the table" contents_match
 
-check depends "tessaly does not depend on wine, wine32, fonts-wine and x11-utils" \
-    test "$(dpkg-deb -f "$app_deb" Depends)" = "wine, wine32, fonts-wine, x11-utils"
+check depends "tessaly does not depend on wine32, wine, fonts-wine and x11-utils" \
+    test "$(dpkg-deb -f "$app_deb" Depends)" = "wine32, wine, fonts-wine, x11-utils"
 
 check depends-web "tessaly-web does not depend on xdg-utils and x11-utils alone" \
     test "$(dpkg-deb -f "$web_deb" Depends)" = "xdg-utils, x11-utils"
+
+# The README's install commands, as written there, in dist/: apt works out
+# each one for a system with nothing installed (an empty status) and must
+# find every package. tests/cli/readme_test.py checks that the README's
+# commands are these. The Wine one takes the 32-bit Wine alone.
+readme_installs() {
+    cat <<'COMMANDS'
+apt-get install --no-install-recommends ./tessaly-web_*_all.deb
+apt-get install --no-install-recommends ./tessaly_*_all.deb ./tessaly-calc_*_amd64.deb
+apt-get install --no-install-recommends ./tessaly-calc_*_amd64.deb
+COMMANDS
+}
+installs_resolve() {
+    local command bad=0
+    while IFS= read -r command; do
+        (cd dist && eval "${command/apt-get install/apt-get -s -o Dir::State::status=/dev/null install}") \
+            >"$scratch/install.txt" 2>&1 || { echo "  apt cannot install: $command"; sed 's/^/  /' "$scratch/install.txt" | tail -n 5; bad=1; continue; }
+        case $command in
+        *./tessaly_*)
+            grep -q '^Inst wine32:i386 ' "$scratch/install.txt" || { echo "  no wine32:i386: $command"; bad=1; }
+            ! grep -E '^Inst (wine64|libwine:amd64) ' "$scratch/install.txt" | sed 's/^/  the 64-bit Wine: /' | grep . || bad=1 ;;
+        esac
+    done < <(readme_installs)
+    return $bad
+}
+check readme-installs "a README install command does not install" installs_resolve
 
 # The PNGs are the .ico's pixels, each a square of SIZE / 32.
 icons_match() {
