@@ -256,6 +256,7 @@ int RunBatch(const std::vector<std::string_view> &words)
     static Input input;
     LineParser parser;
     Request request;
+    request.walkPoints = true;
     int status = Computed;
     TableState state;
     std::string_view line;

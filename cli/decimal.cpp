@@ -274,6 +274,11 @@ bool AppendPoint(PointTexts &points, const char *text, size_t length)
 {
     if (!length)
         return false;
+    if (points.sink) {
+        points.sink->Take(std::string_view(text, length));
+        points.given++;
+        return true;
+    }
     points.texts.append(text, length);
     points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
     return true;
@@ -542,7 +547,7 @@ int Compare(const Decimal &a, const Decimal &b)
 
 PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &step, long limit, PointTexts &points)
 {
-    points = PointTexts();
+    points.Clear();
     // Point k is on FROM's side of TO, or on it, while TO - FROM - k STEP
     // is zero or of the step's sign.
     int direction = step.negative ? -1 : 1;
@@ -556,7 +561,7 @@ PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &ste
     }
     if (!AppendDecimal(points, from))
         return PointsMade::TooLong;
-    points.ends.reserve(static_cast<size_t>(steps) + 1);
+    points.Reserve(static_cast<size_t>(steps) + 1);
     int64_t scale = CommonScale({&from, &step});
     Big point, increment;
     if (Align(from, scale, point) && Align(step, scale, increment)) {
@@ -582,8 +587,8 @@ PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &ste
 
 PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointTexts &points)
 {
-    points = PointTexts();
-    points.ends.reserve(steps + 1);
+    points.Clear();
+    points.Reserve(static_cast<size_t>(steps) + 1);
     PointTexts last;
     if (!AppendDecimal(points, from) || !AppendDecimal(last, to))
         return PointsMade::TooLong;
@@ -650,7 +655,6 @@ PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointT
                 return PointsMade::TooLong;
         }
     }
-    points.texts += last.texts;
-    points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
+    AppendPoint(points, last.texts.data(), last.texts.size());
     return PointsMade::Made;
 }

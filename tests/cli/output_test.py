@@ -7,6 +7,7 @@ import io
 import json
 import os
 import random
+import resource
 import select
 import subprocess
 import sys
@@ -191,6 +192,29 @@ class Sweeps(unittest.TestCase):
         # a million points: adding 0.1 up in binary would be 99999.900001 at the end
         texts = swept(["resonance", "--inductance", "10", "--sweep", "capacitance=0:99999.9:0.1"], "capacitance (pf)")
         self.assertEqual(texts, [str(i // 10) if i % 10 == 0 else "%d.%d" % (i // 10, i % 10) for i in range(1000000)])
+
+    def test_a_table_holds_no_more_than_a_row(self):
+        # a million points in a few megabytes: holding every point's text, or
+        # every row, would need more than this
+        limit = 4 << 20
+        def bounded():
+            resource.setrlimit(resource.RLIMIT_DATA, (limit, limit))
+        for sweeps, fmt, last in [
+                (["capacitance=1:1000000:1"], "csv", "50.330696,10,1000000,"),
+                (["capacitance=1:1000000:1"], "text", "capacitance 1000000 pf; frequency 50.330696 kHz"),
+                (["capacitance=1:1000000:1"], "json", '{"command":"resonance","inputs":{"inductance":"10",'
+                 '"capacitance":"1000000"},"units":{"frequency":"kHz","inductance":"uh","capacitance":"pf"},'
+                 '"outputs":{"frequency":"50.330696"}}'),
+                (["inductance=1:1000:1", "capacitance=1:1000"], "csv", "159.159637,1000,1000,")]:
+            arguments = ["resonance"] + (["--inductance", "10"] if len(sweeps) == 1 else ["--steps", "999"])
+            for sweep in sweeps:
+                arguments += ["--sweep", sweep]
+            with self.subTest(sweeps=sweeps, format=fmt):
+                result = subprocess.run([CALC] + arguments + ["--format", fmt], capture_output=True, timeout=60,
+                                        preexec_fn=bounded)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                rows = result.stdout.decode().splitlines()
+                self.assertEqual((len(rows), rows[-1]), (1000000 + (fmt == "csv"), last))
 
     def test_each_point_computes_as_ok_would(self):
         # each point's result is what the single computation gives for its text
