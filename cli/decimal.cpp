@@ -274,8 +274,9 @@ bool AppendPoint(PointTexts &points, const char *text, size_t length)
 {
     if (!length)
         return false;
-    if (points.sink) {
-        points.sink->Take(std::string_view(text, length));
+    if (points.sink || points.counting) {
+        if (points.sink)
+            points.sink->Take(std::string_view(text, length));
         points.given++;
         return true;
     }
@@ -565,6 +566,15 @@ PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &ste
     int64_t scale = CommonScale({&from, &step});
     Big point, increment;
     if (Align(from, scale, point) && Align(step, scale, increment)) {
+        // Every point lies between FROM and TO in steps of 10^scale: when
+        // the longest text such digits could make fits a field, counting
+        // them is all the check there is to do.
+        int64_t top = Top(from) > Top(to) ? Top(from) : Top(to);
+        int64_t longest = 1 + (top - scale + 1 > 2 - scale ? top - scale + 1 : 2 - scale);
+        if (points.counting && (longest > top ? longest : top + 1) <= static_cast<int64_t>(TextLimit)) {
+            points.given += static_cast<size_t>(steps);
+            return PointsMade::Made;
+        }
         for (int64_t i = 1; i <= steps; i++) {
             Add(point, increment);
             if (!AppendBig(points, point, scale))

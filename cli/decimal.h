@@ -38,14 +38,16 @@ protected:
 };
 
 // The texts of a sweep's points, one after the other; or, with a sink,
-// none kept, each given to the sink and counted.
+// none kept, each given to the sink and counted; or, counting, each only
+// checked and counted.
 struct PointTexts {
     std::string texts;
     std::vector<uint32_t> ends;  // where each point's text ends
     PointSink *sink = nullptr;
+    bool counting = false;
     size_t given = 0;
 
-    size_t Count() const { return sink ? given : ends.size(); }
+    size_t Count() const { return sink || counting ? given : ends.size(); }
     void Clear()
     {
         texts.clear();
@@ -54,7 +56,7 @@ struct PointTexts {
     }
     void Reserve(size_t count)
     {
-        if (!sink)
+        if (!sink && !counting)
             ends.reserve(count);
     }
     std::string_view operator[](size_t i) const

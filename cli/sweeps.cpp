@@ -50,11 +50,6 @@ PointsMade Points(const Sweep &sweep, PointTexts &points)
                            : EqualSteps(sweep.from, sweep.to, sweep.steps, points);
 }
 
-// Counts the points, which must all fit a field; only a chart keeps them.
-struct Counted : PointSink {
-    void Take(std::string_view) override {}
-};
-
 bool MakePoints(Sweep &sweep, long steps, bool keep, std::string &error)
 {
     sweep.steps = steps;
@@ -75,11 +70,11 @@ bool MakePoints(Sweep &sweep, long steps, bool keep, std::string &error)
             return false;
         }
     }
-    Counted counted;
-    sweep.points.sink = keep ? nullptr : &counted;
+    // Every point must fit a field; only a chart keeps them.
+    sweep.points.counting = !keep;
     PointsMade made = Points(sweep, sweep.points);
     sweep.count = static_cast<long>(sweep.points.Count());
-    sweep.points.sink = nullptr;
+    sweep.points.counting = false;
     if (made == PointsMade::TooMany)
         error = SweepNamed(sweep) + " has more than " + Limit(PointLimit) + " points";
     else if (made == PointsMade::TooLong)
