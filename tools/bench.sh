@@ -298,8 +298,11 @@ echo "### The browser page, ms"
 echo
 load
 header "The page" "Against"
-TESSALY_BUILD=$root/$build/native bash tests/web/run.sh bench "$runs" 2>"$build/web-bench.log" ||
-    echo "(the browser bench failed: $(tail -n 1 "$build/web-bench.log"))"
+# Its harness reads the pages' descriptions through a program the tests build.
+cmake -S . -B "$build/web" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/web" -j"$(nproc)" --target tessaly_web tessaly_web_bare tessaly_web_pages >/dev/null
+TESSALY_BUILD=$root/$build/web bash tests/web/run.sh bench "$runs" 2>"$build/web-bench.log" | grep '^|' ||
+    echo "(the browser bench failed: see $build/web-bench.log)"
 echo
 load
 exec >&3 3>&-
