@@ -80,12 +80,29 @@ header() {
 load() {
     echo "load: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5 and 15 minutes) at $(date -u +%H:%M:%S) UTC"
 }
+# Instructions per line of the mixed batch's first 20,000, as callgrind
+# counts them: what the load of a shared machine cannot move. Once, as they
+# are the same in every run.
+instruction_rows() {
+    local commit=$1 lines=20000 side count
+    command -v valgrind >/dev/null || return 0
+    head -n "$lines" "$mixed" >"$build/mixed-head.txt"
+    for side in "$build/native/tessaly-calc" "$build/base/$commit/native/tessaly-calc"; do
+        # (the batch's status is 1: the pages' messages are in it)
+        count=$({ valgrind --tool=callgrind --callgrind-out-file=/dev/null "$side" batch <"$build/mixed-head.txt" \
+                  2>&1 >/dev/null || true; } | awk '/Collected :/ { print $NF }')
+        printf '\t%s\t%s' "$([ "$side" = "$build/native/tessaly-calc" ] && echo "tessaly-calc now" || echo "tessaly-calc at $commit")" \
+            "$(awk -v c="$count" -v n="$lines" 'BEGIN { printf "%.0f", c / n }')"
+    done | sed "s/^/instructions per line of the mixed batch (callgrind, its first 20,000 lines, fewer is better)/"
+    echo
+}
 # tessaly-calc against an earlier build: a mixed batch, the seven commands,
 # long sweeps in each format, and a long sweep's peak memory.
 against_rows() {
     local commit=$1 name
     name="tessaly-calc at $(git rev-parse --short "$commit")"
     header "This program" "The other"
+    instruction_rows "$commit" | awk -v unit=instructions -v digits=0 -f "$root/bench/rows.awk"
     rows MB 1 "${pinned[@]}" "$build/native/cli_bench" memory "$build/native/tessaly-calc" "tessaly-calc now" \
         "$build/base/$commit/native/tessaly-calc" "$name"
     # Last, as its note of the two outputs follows the table.
