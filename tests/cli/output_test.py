@@ -199,6 +199,8 @@ class Sweeps(unittest.TestCase):
         limit = 4 << 20
         def bounded():
             resource.setrlimit(resource.RLIMIT_DATA, (limit, limit))
+        if subprocess.run([CALC, "--version"], capture_output=True, preexec_fn=bounded).returncode != 0:
+            self.skipTest("this build cannot start in %d bytes at all (a sanitizer's shadow memory)" % limit)
         for sweeps, fmt, last in [
                 (["capacitance=1:1000000:1"], "csv", "50.330696,10,1000000,"),
                 (["capacitance=1:1000000:1"], "text", "capacitance 1000000 pf; frequency 50.330696 kHz"),
