@@ -315,7 +315,14 @@ void Units(const std::string &program, const std::string &units)
             theirCommands.push_back({units, "--terse", formula, "kHz"});
         }
     }
-    double a = PerProcess(ourCommands, processes), b = PerProcess(theirCommands, processes);
+    // One process of each in turn, so that both see the same machine.
+    double a = 0, b = 0;
+    for (int i = 0; i < processes; i++) {
+        a += 1 / PerProcess({ourCommands[i]}, 1);
+        b += 1 / PerProcess({theirCommands[i]}, 1);
+    }
+    a = processes / a;
+    b = processes / b;
     Row("resonance computations per second, one process each", "tessaly-calc", a, "GNU units", b);
     WriteFile(scratch.input, ours);
     a = lines / Time({program, "batch"}, scratch.input, lines, scratch.output, "frequency 15915.963867 kHz");

@@ -508,7 +508,8 @@ cat <<'EOF'
     commands in turn, against one batch of 200,000 lines of them;
   - against GNU units (Debian's `units`), on the same resonance
     computations (1 to 1000 uH with 100 pF, in kHz; units given the formula
-    `1/(2 pi sqrt(L microhenry 100 picofarad))`): 500 processes of each,
+    `1/(2 pi sqrt(L microhenry 100 picofarad))`): 500 processes of each, one
+    of each in turn,
     and 100,000 computations on one standard input;
   - a chart against a table: the same 1,000,000-point sweep with `--format
     svg` and `--format csv`, points per second, and the kilobytes each
