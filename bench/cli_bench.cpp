@@ -1,7 +1,8 @@
 // tessaly-calc as a user runs it, natively, in rates per second: what a
 // computation costs in a batch against a process per computation; the
-// program against another build of itself (batch lines, and the points of a
-// long sweep in each format); and against GNU units, the calculator a Linux
+// program against another build of itself (batch lines of a mixed batch
+// and of the seven commands in turn, the points of a long sweep in each
+// format, and the peak memory of a long sweep as a table); and against GNU units, the calculator a Linux
 // user has at hand, both one process per computation and many computations
 // on one standard input; and a long sweep drawn as a chart against the
 // same sweep as a table, its rate and its size.
@@ -13,7 +14,8 @@
 // The timed runs write to /dev/null and include each process's start-up.
 //
 // Usage: cli_bench [--quick] processes TESSALY-CALC
-//        cli_bench [--quick] compare TESSALY-CALC NAME OTHER-TESSALY-CALC OTHER-NAME
+//        cli_bench [--quick] compare MIXED-BATCH TESSALY-CALC NAME OTHER-TESSALY-CALC OTHER-NAME
+//        cli_bench [--quick] memory TESSALY-CALC NAME OTHER-TESSALY-CALC OTHER-NAME
 //        cli_bench [--quick] units TESSALY-CALC UNITS
 //        cli_bench [--quick] chart TESSALY-CALC
 //        cli_bench [--quick] chart-size TESSALY-CALC
@@ -23,6 +25,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -56,8 +59,10 @@ double Now()
 }
 
 // Runs the program with its arguments, standard input from a file and
-// standard output to another; false unless it exits 0.
-bool Run(const Words &command, const char *input, const char *output)
+// standard output to another; false unless it exits 0, or 1 where failed
+// lines are allowed (a batch with the pages' messages in it). The peak
+// resident kilobytes of the process, when asked for.
+bool Run(const Words &command, const char *input, const char *output, bool messages = false, long *peak = nullptr)
 {
     Words copies = command;
     std::vector<char *> argv;
@@ -72,7 +77,12 @@ bool Run(const Words &command, const char *input, const char *output)
     int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage;
+    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    if (peak)
+        *peak = usage.ru_maxrss;
+    return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || (messages && WEXITSTATUS(status) == 1));
 }
 
 [[noreturn]] void Fail(const std::string &what)
@@ -125,10 +135,10 @@ long CountLines(const std::string &path)
 // wrote the lines expected (any number when lines is -1), the first of them
 // `first` when given, then times one more run to /dev/null. Seconds.
 double Time(const Words &command, const std::string &input, long lines, const std::string &output,
-            const char *first = nullptr)
+            const char *first = nullptr, bool messages = false)
 {
     const std::string name = command[0] + " " + command[1];
-    if (!Run(command, input.c_str(), output.c_str()))
+    if (!Run(command, input.c_str(), output.c_str(), messages))
         Fail(name + " failed");
     long written = CountLines(output);
     if (lines >= 0 && written != lines)
@@ -144,7 +154,7 @@ double Time(const Words &command, const std::string &input, long lines, const st
             Fail(name + " wrote '" + line + "' where '" + first + "' was expected");
     }
     double start = Now();
-    if (!Run(command, input.c_str(), "/dev/null"))
+    if (!Run(command, input.c_str(), "/dev/null", messages))
         Fail(name + " failed");
     return Now() - start;
 }
@@ -229,19 +239,44 @@ void Processes(const std::string &program)
         batch, "one tessaly-calc process each", perProcess);
 }
 
-// The two builds take turns on the same inputs.
-void Compare(const std::string &program, const std::string &name, const std::string &other,
+// The lines of a file, at most count of them.
+std::string FirstLines(const std::string &path, long count)
+{
+    FILE *file = fopen(path.c_str(), "r");
+    if (!file)
+        Fail("cannot read " + path);
+    std::string text;
+    int c;
+    while (count > 0 && (c = getc(file)) != EOF) {
+        text += static_cast<char>(c);
+        count -= c == '\n';
+    }
+    fclose(file);
+    return text;
+}
+
+// The two builds take turns on the same inputs: a mixed batch (as
+// bench/mixed_input makes it), the seven commands in turn, long sweeps.
+void Compare(const std::string &mixed, const std::string &program, const std::string &name, const std::string &other,
              const std::string &otherName)
 {
     Scratch scratch;
+    const long mixedLines = 100000 / scale;
+    WriteFile(scratch.input, FirstLines(mixed, mixedLines));
+    double now = Time({program, "batch"}, scratch.input, -1, scratch.output, nullptr, true);
+    double then = Time({other, "batch"}, scratch.input, -1, scratch.other, nullptr, true);
+    std::string same = "output against " + otherName + ": mixed batch " + Difference(scratch.output, scratch.other);
+    Row("batch lines per second, a mixed batch of " + Grouped(mixedLines) + " lines", name, mixedLines / now, otherName,
+        mixedLines / then);
+
     const long lines = 200000 / scale;
     std::string text;
     for (long i = 0; i < lines; i++)
         text += Joined(Computations[i % Computations.size()]) + "\n";
     WriteFile(scratch.input, text);
-    double now = Time({program, "batch"}, scratch.input, lines, scratch.output);
-    double then = Time({other, "batch"}, scratch.input, lines, scratch.other);
-    std::string same = "output against " + otherName + ": batch " + Difference(scratch.output, scratch.other);
+    now = Time({program, "batch"}, scratch.input, lines, scratch.output);
+    then = Time({other, "batch"}, scratch.input, lines, scratch.other);
+    same += "; seven commands " + Difference(scratch.output, scratch.other);
     Row("batch lines per second, the seven calculators in turn, " + Grouped(lines) + " lines", name, lines / now,
         otherName, lines / then);
 
@@ -280,7 +315,14 @@ void Units(const std::string &program, const std::string &units)
             theirCommands.push_back({units, "--terse", formula, "kHz"});
         }
     }
-    double a = PerProcess(ourCommands, processes), b = PerProcess(theirCommands, processes);
+    // One process of each in turn, so that both see the same machine.
+    double a = 0, b = 0;
+    for (int i = 0; i < processes; i++) {
+        a += 1 / PerProcess({ourCommands[i]}, 1);
+        b += 1 / PerProcess({theirCommands[i]}, 1);
+    }
+    a = processes / a;
+    b = processes / b;
     Row("resonance computations per second, one process each", "tessaly-calc", a, "GNU units", b);
     WriteFile(scratch.input, ours);
     a = lines / Time({program, "batch"}, scratch.input, lines, scratch.output, "frequency 15915.963867 kHz");
@@ -290,6 +332,28 @@ void Units(const std::string &program, const std::string &units)
     unlink(theirInput.c_str());
     Row("resonance computations per second, " + Grouped(lines) + " on one standard input", "tessaly-calc batch", a,
         "GNU units --terse", b);
+}
+
+// The peak resident memory of a million-point sweep as a CSV table, the
+// two builds taking turns, in megabytes.
+void Memory(const std::string &program, const std::string &name, const std::string &other, const std::string &otherName)
+{
+    Scratch scratch;
+    const long points = 1000000 / scale;
+    Words command = {"",         "resonance", "--capacitance",
+                     "100",      "--sweep",   "inductance=1:" + std::to_string(points) + ":1",
+                     "--format", "csv"};
+    long peaks[2];
+    for (int side = 0; side < 2; side++) {
+        command[0] = side ? other : program;
+        if (!Run(command, "/dev/null", scratch.output.c_str(), false, &peaks[side]))
+            Fail(command[0] + " failed");
+        if (CountLines(scratch.output) != points + 1)
+            Fail(command[0] + " wrote too few lines");
+    }
+    printf("peak memory of a %s-point sweep, --format csv\t%s\t%.1f\t%s\t%.1f\n", Grouped(points).c_str(), name.c_str(),
+           peaks[0] / 1024.0, otherName.c_str(), peaks[1] / 1024.0);
+    fflush(stdout);
 }
 
 long FileSize(const std::string &path)
@@ -334,8 +398,10 @@ int main(int argc, char **argv)
     }
     if (args.size() == 2 && args[0] == "processes")
         Processes(args[1]);
-    else if (args.size() == 5 && args[0] == "compare")
-        Compare(args[1], args[2], args[3], args[4]);
+    else if (args.size() == 6 && args[0] == "compare")
+        Compare(args[1], args[2], args[3], args[4], args[5]);
+    else if (args.size() == 5 && args[0] == "memory")
+        Memory(args[1], args[2], args[3], args[4]);
     else if (args.size() == 3 && args[0] == "units")
         Units(args[1], args[2]);
     else if (args.size() == 2 && (args[0] == "chart" || args[0] == "chart-size"))
@@ -343,7 +409,8 @@ int main(int argc, char **argv)
     else {
         fprintf(stderr,
                 "usage: cli_bench [--quick] processes TESSALY-CALC\n"
-                "       cli_bench [--quick] compare TESSALY-CALC NAME OTHER-TESSALY-CALC OTHER-NAME\n"
+                "       cli_bench [--quick] compare MIXED-BATCH TESSALY-CALC NAME OTHER-TESSALY-CALC OTHER-NAME\n"
+                "       cli_bench [--quick] memory TESSALY-CALC NAME OTHER-TESSALY-CALC OTHER-NAME\n"
                 "       cli_bench [--quick] units TESSALY-CALC UNITS\n"
                 "       cli_bench [--quick] chart|chart-size TESSALY-CALC\n");
         return 2;

@@ -13,6 +13,8 @@
 // Usage: cold_start STARTS HOW NAME COMMAND OTHER-NAME OTHER-COMMAND
 // where HOW says how the programs run ("pinned to one core"), for the measure.
 // Each command is run by /bin/sh with DISPLAY and WINEPREFIX as given.
+#include "median.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -169,13 +171,6 @@ double StartCold(Program &program)
     StopWine();
     Reap(pid);
     return elapsed;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 // an update region left. The programs take turns, so that all see the same
 // machine; each figure is a median, printed as one line of tab-separated
 // fields for tools/bench.sh.
+#include "median.h"
+
 #include <windows.h>
 
 #include <stdio.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,13 +108,6 @@ double StartOnce(const std::string &path, bool page)
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return elapsed;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ unsigned long DecodeUtf8(const unsigned char *text, size_t available, size_t &le
 
 bool IsInvisibleFormatCharacter(unsigned long codePoint)
 {
+    // The soft hyphen is the lowest.
+    if (codePoint < 0xAD)
+        return false;
     for (unsigned long range : FormatCharacters)
         if (codePoint - (range >> 8) <= (range & 0xFF))
             return true;
@@ -56,8 +59,16 @@ bool IsInvisibleFormatCharacter(unsigned long codePoint)
 size_t RemoveInvisibleFormatCharacters(char *text, size_t length)
 {
     unsigned char *bytes = reinterpret_cast<unsigned char *>(text);
+    // ASCII holds none of them: most texts are through at once, and the
+    // rest are kept as they are up to their first other byte.
     size_t kept = 0;
-    for (size_t i = 0; i < length;) {
+    while (kept < length && bytes[kept] < 0x80)
+        kept++;
+    for (size_t i = kept; i < length;) {
+        if (bytes[i] < 0x80) {
+            bytes[kept++] = bytes[i++];
+            continue;
+        }
         size_t size;
         unsigned long code = DecodeUtf8(bytes + i, length - i, size);
         if (size && IsInvisibleFormatCharacter(code)) {

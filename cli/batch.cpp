@@ -22,57 +22,65 @@ const std::string_view Mark = "\xef\xbb\xbf";
 
 enum class LineRead { Line, TooLong, End, Failed };
 
-// Standard input in blocks. Before it waits for more, what was made is
-// written, so that a program talking to the batch through pipes gets each
-// answer before it sends the next question.
+// Standard input in blocks, each line given as a view: into the block where
+// it lies whole in one, otherwise into a copy. LF, CR LF and a lone CR each
+// end a line, so that no line runs into the next whatever wrote the input.
+// Before it waits for more, what was made is written, so that a program
+// talking to the batch through pipes gets each answer before it sends the
+// next question.
 class Input {
 public:
     bool Failed() const { return failed; }
 
-    LineRead ReadLine(std::string &line)
+    LineRead ReadLine(std::string_view &line)
     {
-        line.clear();
-        size_t length = 0;  // bytes before the line feed, kept or not
-        char last = 0;
+        held.clear();
+        size_t length = 0;   // bytes before the line's end, kept or not
+        bool whole = false;  // the line lies in the block, not in held
         for (;;) {
             if (next == end && !Fill())
                 break;
+            // The LF of a CR LF whose CR ended the last line.
+            if (afterReturn) {
+                afterReturn = false;
+                if (*next == '\n' && ++next == end)
+                    continue;
+            }
             const char *feed = static_cast<const char *>(memchr(next, '\n', end - next));
             const char *stop = feed ? feed : end;
+            if (const char *ret = static_cast<const char *>(memchr(next, '\r', stop - next)))
+                stop = ret;
             size_t count = stop - next;
-            if (count) {
-                // One byte past the limit is kept, for a CR before the LF,
-                // and the first line's byte-order mark, which the limit
-                // does not count, so that nothing under the limit is cut.
+            bool ended = stop != end;
+            if (ended && length == 0) {
+                line = std::string_view(next, count);
+                whole = true;
+            } else if (count) {
+                // The first line's byte-order mark is kept beyond the limit,
+                // which does not count it, so that nothing under it is cut.
                 size_t kept = LineLimit + 1 + (first ? Mark.size() : 0);
-                if (line.size() < kept)
-                    line.append(next, count < kept - line.size() ? count : kept - line.size());
-                length += count;
-                last = stop[-1];
+                if (held.size() < kept)
+                    held.append(next, count < kept - held.size() ? count : kept - held.size());
             }
+            length += count;
             next = stop;
-            if (feed) {
-                next++;
-                return Finish(line, length, last);
+            if (ended) {
+                afterReturn = *next++ == '\r';
+                return Finish(whole ? line : (line = held), length);
             }
         }
         if (failed)
             return LineRead::Failed;
-        return length ? Finish(line, length, last) : LineRead::End;
+        return length ? Finish(line = held, length) : LineRead::End;
     }
 
 private:
-    LineRead Finish(std::string &line, size_t length, char last)
+    LineRead Finish(std::string_view &line, size_t length)
     {
-        if (last == '\r') {
-            length--;
-            if (line.size() > length)
-                line.resize(length);
-        }
         if (first) {
             first = false;
             if (line.compare(0, Mark.size(), Mark) == 0) {
-                line.erase(0, Mark.size());
+                line.remove_prefix(Mark.size());
                 length -= Mark.size();
             }
         }
@@ -105,7 +113,9 @@ private:
     char block[1 << 16];
     const char *next = block;
     const char *end = block;
+    std::string held;  // a line that spans blocks
     bool first = true;
+    bool afterReturn = false;
     bool failed = false;
     bool ended = false;
 };
@@ -118,19 +128,29 @@ bool IsBlank(char c)
 // Words as a shell splits them, without anything a shell expands: blanks
 // separate; '...' holds text as it stands; "..." the same, except that \"
 // and \\ stand for " and \; outside quotes a backslash keeps the next
-// character as it is. The words are kept in storage, which is never longer
-// than the line, and named by views into it.
-bool SplitWords(const std::string &line, std::string &storage, std::vector<std::string_view> &words, std::string &error)
+// character as it is. A plain word is a view into the line; a word with
+// quotes or backslashes is made in storage, which is never longer than the
+// line, so that its views stay put.
+bool SplitWords(std::string_view line, std::string &storage, std::vector<std::string_view> &words, std::string &error)
 {
     storage.clear();
     storage.reserve(line.size());
     words.clear();
     size_t i = 0;
+    auto special = [](char c) { return c == '\'' || c == '"' || c == '\\'; };
     for (;;) {
         while (i < line.size() && IsBlank(line[i]))
             i++;
         if (i == line.size())
             return true;
+        size_t run = i;
+        while (run < line.size() && !IsBlank(line[run]) && !special(line[run]))
+            run++;
+        if (run == line.size() || IsBlank(line[run])) {
+            words.push_back(line.substr(i, run - i));
+            i = run;
+            continue;
+        }
         size_t start = storage.size();
         while (i < line.size() && !IsBlank(line[i])) {
             char c = line[i++];
@@ -151,12 +171,11 @@ bool SplitWords(const std::string &line, std::string &storage, std::vector<std::
                 storage += line[i++];
             } else {
                 // A run of plain characters at once.
-                size_t run = i;
-                while (run < line.size() && !IsBlank(line[run]) && line[run] != '\'' && line[run] != '"' &&
-                       line[run] != '\\')
+                run = i;
+                while (run < line.size() && !IsBlank(line[run]) && !special(line[run]))
                     run++;
                 storage += c;
-                storage.append(line, i, run - i);
+                storage.append(line.data() + i, run - i);
                 i = run;
             }
         }
@@ -178,20 +197,23 @@ int Worse(int status, int other)
 
 }  // namespace
 
-bool BatchLine::Parse(const std::string &line, Format format, Request &request, std::string &error)
+bool BatchLine::Parse(std::string_view line, Format format, Request &request, std::string &error)
 {
-    if (line.find('\0') != std::string::npos) {
+    if (line.find('\0') != std::string_view::npos) {
         error = "the line holds a NUL byte";
         return false;
     }
     if (!SplitWords(line, storage, words, error))
         return false;
+    // A line of blanks has no word, and a word of '' is empty: it begins
+    // with nothing.
     std::string_view name = words.empty() ? std::string_view() : words[0];
     const Command *command = FindCommand(name);
     if (!command) {
-        error = name == "batch"                   ? "a batch line cannot run batch"
-                : !name.empty() && name[0] == '-' ? "a line begins with its command, not '" + Printable(name) + "'"
-                                                  : "unknown command '" + Printable(name) + "'";
+        bool option = !name.empty() && name[0] == '-';
+        error = name == "batch" ? "a batch line cannot run batch"
+                : option        ? "a line begins with its command, not '" + Printable(name) + "'"
+                                : "unknown command '" + Printable(name) + "'";
         return false;
     }
     options.assign(words.begin() + 1, words.end());
@@ -229,16 +251,17 @@ int RunBatch(const std::vector<std::string_view> &words)
     static Input input;
     BatchLine parser;
     Request request;
+    request.walkPoints = true;
     int status = Computed;
     TableState state;
-    std::string line;
+    std::string_view line;
     long number = 0;
     for (LineRead read; !OutputFailed() && (read = input.ReadLine(line)) != LineRead::End;) {
         if (read == LineRead::Failed)
             break;
         number++;
         size_t start = line.find_first_not_of(" \t");
-        if (read == LineRead::Line && (start == std::string::npos || line[start] == '#'))
+        if (read == LineRead::Line && (start == std::string_view::npos || line[start] == '#'))
             continue;
         request.Clear();
         error.clear();

@@ -80,14 +80,18 @@ enum class Format { Text, Csv, Json, Svg };
 // A chart's axis; Unset where no option chose, which draws as Auto.
 enum class Scale { Unset, Auto, Linear, Log };
 
-// A swept quantity, with the texts of its points worked out before any
-// computation: a list's items as written, a range's exact decimals.
+// A swept quantity, its points checked before any computation: a list's
+// items as written, a range's exact decimals. A range's texts are kept
+// only for a chart, which looks at them all; a table walks them as it
+// computes, holding one at a time.
 struct Sweep {
     const Quantity *quantity = nullptr;
     std::string spec;    // as given, for messages
     bool range = false;  // from:to[:step]; otherwise a list
     bool stepGiven = false;
     Decimal from, to, step;
+    long steps = 0;  // the request's --steps, for FROM:TO
+    long count = 0;  // its points
     PointTexts points;
 };
 
@@ -114,6 +118,10 @@ struct Request {
     std::vector<Sweep> sweeps;  // outer first
     long steps = 0;             // --steps N, 0 when not given
     Scale xScale = Scale::Unset, yScale = Scale::Unset;
+    // A range's points worked out again as a table is written, not kept:
+    // tessaly-calc's own choice, which Clear leaves as it is. A chart, and
+    // ComputePoint, need them kept.
+    bool walkPoints = false;
     // Names what the request holds, for the page prepared from it: new for
     // each request made or cleared.
     uint64_t serial = NewSerial();
@@ -139,6 +147,9 @@ std::string Printable(std::string_view argument);
 bool ResolveSweeps(Request &request, std::string &error);
 bool ParseSweep(const Command &command, std::string_view spec, Sweep &sweep, std::string &error);
 long PointCount(const Request &request);
+// Gives each point of the sweep to the sink in turn, from its kept texts
+// or worked out again as they were checked.
+void WalkPoints(const Sweep &sweep, PointSink &sink);
 
 // The quantity a request computes: the one whose button its --compute, or
 // else the page's default, leaves checked; -1 on a page without buttons.
@@ -165,7 +176,7 @@ struct Outcome {
 
 // Point index of the request's sweeps (the last sweep varying fastest), on
 // the command's page as a user would fill it: the button, the units, the
-// texts, the point; then OK.
+// texts, the point; then OK. The points must be kept (see walkPoints).
 Outcome ComputePoint(const Request &request, long index);
 
 // Standard output, every write checked: after the first failure nothing
@@ -224,7 +235,7 @@ struct BatchLine {
     std::string storage;
     std::vector<std::string_view> words, options;
 
-    bool Parse(const std::string &line, Format format, Request &request, std::string &error);
+    bool Parse(std::string_view line, Format format, Request &request, std::string &error);
 };
 int RunBatch(const std::vector<std::string_view> &words);
 // The whole program, as main calls it.

@@ -60,7 +60,10 @@ int TargetOf(const Command &command, int computeRadio)
     return -1;
 }
 
-Outcome ComputePoint(const Request &request, long index)
+namespace {
+
+// The request's computation with each sweep's point given, outer first.
+Outcome ComputeAt(const Request &request, const std::string_view *points)
 {
     const Command &command = *request.command;
     CommandPage &page = PageOf(command);
@@ -75,13 +78,8 @@ Outcome ComputePoint(const Request &request, long index)
             page.preparedFor = request.serial;
         }
         work.Restore(page.prepared);
-        for (size_t s = request.sweeps.size(); s-- > 0;) {
-            const Sweep &sweep = request.sweeps[s];
-            long count = static_cast<long>(sweep.points.Count());
-            std::string_view text = sweep.points[index % count];
-            work.Type(sweep.quantity->field, text.data(), text.size());
-            index /= count;
-        }
+        for (size_t s = request.sweeps.size(); s-- > 0;)
+            work.Type(request.sweeps[s].quantity->field, points[s].data(), points[s].size());
     }
 
     work.ClearMarks();
@@ -94,6 +92,55 @@ Outcome ComputePoint(const Request &request, long index)
     if (!work.errorBoxes.empty())
         outcome.message = &work.errorBoxes[0].text;
     return outcome;
+}
+
+// A table: the points walked, the last sweep fastest, each computed and
+// written as it comes.
+struct TableRun : PointSink {
+    const Request &request;
+    long line;
+    TableState &state;
+    int status = Computed;
+    std::string_view points[2];
+    size_t depth = 0;
+
+    TableRun(const Request &request, long line, TableState &state) : request(request), line(line), state(state) {}
+
+    void Take(std::string_view text) override
+    {
+        points[depth] = text;
+        if (depth + 1 < request.sweeps.size()) {
+            depth++;
+            WalkPoints(request.sweeps[depth], *this);
+            depth--;
+        } else {
+            Compute();
+        }
+    }
+
+    void Compute()
+    {
+        if (OutputFailed())
+            return;
+        Outcome outcome = ComputeAt(request, points);
+        // A page also ends silently, on a unit drop-down without a selection.
+        if (!outcome.computed)
+            status = InputError;
+        EmitOutcome(request, outcome, line, state);
+    }
+};
+
+}  // namespace
+
+Outcome ComputePoint(const Request &request, long index)
+{
+    std::string_view points[2];
+    for (size_t s = request.sweeps.size(); s-- > 0;) {
+        const Sweep &sweep = request.sweeps[s];
+        points[s] = sweep.points[static_cast<size_t>(index % sweep.count)];
+        index /= sweep.count;
+    }
+    return ComputeAt(request, points);
 }
 
 const std::string &Outcome::Text(int q) const
@@ -118,14 +165,10 @@ bool Outcome::Read(int q) const
 
 int RunRequest(const Request &request, long line, TableState &state)
 {
-    int status = Computed;
-    long count = PointCount(request);
-    for (long i = 0; i < count && !OutputFailed(); i++) {
-        Outcome outcome = ComputePoint(request, i);
-        // A page also ends silently, on a unit drop-down without a selection.
-        if (!outcome.computed)
-            status = InputError;
-        EmitOutcome(request, outcome, line, state);
-    }
-    return status;
+    TableRun run(request, line, state);
+    if (request.sweeps.empty())
+        run.Compute();
+    else
+        WalkPoints(request.sweeps[0], run);
+    return run.status;
 }

@@ -270,6 +270,12 @@ bool AppendPoint(PointTexts &points, const char *text, size_t length)
 {
     if (!length)
         return false;
+    if (points.sink || points.counting) {
+        if (points.sink)
+            points.sink->Take(std::string_view(text, length));
+        points.given++;
+        return true;
+    }
     points.texts.append(text, length);
     points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
     return true;
@@ -568,7 +574,7 @@ int Compare(const Decimal &a, const Decimal &b)
 
 PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &step, long limit, PointTexts &points)
 {
-    points = PointTexts();
+    points.Clear();
     // Point k is on FROM's side of TO, or on it, while TO - FROM - k STEP
     // is zero or of the step's sign.
     int direction = step.negative ? -1 : 1;
@@ -582,10 +588,19 @@ PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &ste
     }
     if (!AppendDecimal(points, from))
         return PointsMade::TooLong;
-    points.ends.reserve(static_cast<size_t>(steps) + 1);
+    points.Reserve(static_cast<size_t>(steps) + 1);
     int64_t scale = CommonScale({&from, &step});
     Big point, increment;
     if (Align(from, scale, point) && Align(step, scale, increment)) {
+        // Every point lies between FROM and TO in steps of 10^scale: when
+        // the longest text such digits could make fits a field, counting
+        // them is all the check there is to do.
+        int64_t top = Top(from) > Top(to) ? Top(from) : Top(to);
+        int64_t longest = 1 + (top - scale + 1 > 2 - scale ? top - scale + 1 : 2 - scale);
+        if (points.counting && (longest > top ? longest : top + 1) <= static_cast<int64_t>(TextLimit)) {
+            points.given += static_cast<size_t>(steps);
+            return PointsMade::Made;
+        }
         for (int64_t i = 1; i <= steps; i++) {
             Add(point, increment);
             if (!AppendBig(points, point, scale))
@@ -608,8 +623,8 @@ PointsMade StepPoints(const Decimal &from, const Decimal &to, const Decimal &ste
 
 PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointTexts &points)
 {
-    points = PointTexts();
-    points.ends.reserve(steps + 1);
+    points.Clear();
+    points.Reserve(static_cast<size_t>(steps) + 1);
     PointTexts last;
     if (!AppendDecimal(points, from) || !AppendDecimal(last, to))
         return PointsMade::TooLong;
@@ -676,8 +691,7 @@ PointsMade EqualSteps(const Decimal &from, const Decimal &to, long steps, PointT
                 return PointsMade::TooLong;
         }
     }
-    points.texts += last.texts;
-    points.ends.push_back(static_cast<uint32_t>(points.texts.size()));
+    AppendPoint(points, last.texts.data(), last.texts.size());
     return PointsMade::Made;
 }
 

@@ -42,12 +42,37 @@ inline bool IsZero(const Decimal &value)
     return value.digits.empty();
 }
 
-// The texts of a sweep's points, one after the other.
+// Takes each point as it is made, where the points are walked through
+// rather than kept: a sweep of a million points then holds one at a time.
+struct PointSink {
+    virtual void Take(std::string_view text) = 0;
+
+protected:
+    ~PointSink() = default;
+};
+
+// The texts of a sweep's points, one after the other; or, with a sink,
+// none kept, each given to the sink and counted; or, counting, each only
+// checked and counted.
 struct PointTexts {
     std::string texts;
     std::vector<uint32_t> ends;  // where each point's text ends
+    PointSink *sink = nullptr;
+    bool counting = false;
+    size_t given = 0;
 
-    size_t Count() const { return ends.size(); }
+    size_t Count() const { return sink || counting ? given : ends.size(); }
+    void Clear()
+    {
+        texts.clear();
+        ends.clear();
+        given = 0;
+    }
+    void Reserve(size_t count)
+    {
+        if (!sink && !counting)
+            ends.reserve(count);
+    }
     std::string_view operator[](size_t i) const
     {
         size_t start = i ? ends[i - 1] : 0;

@@ -40,8 +40,10 @@ size_t Utf8Length(std::string_view text, size_t i)
 // two characters a format escapes: what it writes as it is, at once.
 size_t PlainRun(std::string_view text, size_t i, char escaped, char alsoEscaped)
 {
-    while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x20 &&
-           static_cast<unsigned char>(text[i]) < 0x7f && text[i] != escaped && text[i] != alsoEscaped)
+    const unsigned char *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    // 0x20 to 0x7e in one comparison
+    while (i < text.size() && static_cast<unsigned char>(bytes[i] - 0x20) < 0x5f && bytes[i] != escaped &&
+           bytes[i] != alsoEscaped)
         i++;
     return i;
 }
@@ -254,7 +256,10 @@ bool TextOutsideTable(const Request &request, long line)
 // So that a terminal or a text view showing it obeys nothing in it.
 void AppendShown(std::string &out, std::string_view text, bool doubleQuotes)
 {
-    for (size_t i = 0; i < text.size(); i++) {
+    // Most texts are one plain run, written at once.
+    size_t plain = PlainRun(text, 0, '"', '"');
+    out.append(text.data(), plain);
+    for (size_t i = plain; i < text.size(); i++) {
         size_t run = PlainRun(text, i, '"', '"');
         if (run > i) {
             out.append(text.data() + i, run - i);

@@ -6,6 +6,8 @@
 
 #include <stdio.h>
 
+#include <memory>
+
 // clang-format off
 //   which                name       letter  where                                   value, help
 extern const ProgramOption ProgramOptions[] = {
@@ -49,34 +51,80 @@ bool ReadSteps(std::string_view text, long &steps)
     return steps >= 1 && steps <= StepsLimit;
 }
 
-// A name's first letter first: most names differ there.
-bool Named(std::string_view name, const char *text)
-{
-    return !name.empty() && name[0] == text[0] && name == text;
-}
-
-const Quantity *FieldNamed(const Command &command, std::string_view name)
-{
-    for (int q = 0; q < command.count; q++)
-        if (Named(name, command.quantities[q].name))
-            return &command.quantities[q];
-    return nullptr;
-}
-
-const Quantity *UnitNamed(const Command &command, std::string_view name)
-{
-    for (int q = 0; q < command.count; q++)
-        if (command.quantities[q].unitOption && Named(name, command.quantities[q].unitOption))
-            return &command.quantities[q];
-    return nullptr;
-}
-
 const ProgramOption *ProgramOptionNamed(std::string_view name, unsigned scope)
 {
     for (const ProgramOption &option : ProgramOptions)
-        if ((option.scopes & scope) && Named(name, option.name))
+        if ((option.scopes & scope) && name == option.name)
             return &option;
     return nullptr;
+}
+
+// What an option's name may stand for after a command: a program option, a
+// field, a unit drop-down, --compute.
+struct Meaning {
+    std::string_view name;
+    const ProgramOption *program = nullptr;
+    const Quantity *field = nullptr;
+    const Quantity *unit = nullptr;
+    bool compute = false;
+};
+
+// A command's option names with what each means, and the texts its values
+// are matched against, made once per command: a batch line looks each
+// option up here rather than comparing it with every name the program knows.
+struct CommandOptions {
+    std::vector<Meaning> meanings;
+    std::vector<std::string_view> names;                   // each quantity's
+    std::vector<std::vector<std::string_view>> unitTexts;  // each quantity's unit list
+
+    explicit CommandOptions(const Command &of)
+    {
+        for (int q = 0; q < of.count; q++) {
+            const Quantity &quantity = of.quantities[q];
+            names.push_back(quantity.name);
+            unitTexts.emplace_back();
+            if (quantity.unitOption)
+                unitTexts.back().assign(quantity.units->texts, quantity.units->texts + quantity.units->count);
+            Entry(quantity.name).field = &quantity;
+            if (quantity.unitOption) {
+                Meaning &unit = Entry(quantity.unitOption);
+                if (!unit.unit)
+                    unit.unit = &quantity;
+            }
+        }
+        for (const ProgramOption &option : ProgramOptions)
+            if (option.scopes & AfterCommand)
+                Entry(option.name).program = &option;
+        if (!ComputableNames(of).empty())
+            Entry("compute").compute = true;
+    }
+
+    Meaning &Entry(std::string_view name)
+    {
+        for (Meaning &meaning : meanings)
+            if (meaning.name == name)
+                return meaning;
+        meanings.emplace_back();
+        meanings.back().name = name;
+        return meanings.back();
+    }
+
+    const Meaning *Find(std::string_view name) const
+    {
+        for (const Meaning &meaning : meanings)
+            if (meaning.name.size() == name.size() && meaning.name == name)
+                return &meaning;
+        return nullptr;
+    }
+};
+
+const CommandOptions &OptionsOf(const Command &command)
+{
+    static std::vector<std::unique_ptr<CommandOptions>> made(CommandCount());
+    std::unique_ptr<CommandOptions> &options = made[&command - CommandList()];
+    if (!options)
+        options.reset(new CommandOptions(command));
+    return *options;
 }
 
 std::string Quoted(std::string_view text)
@@ -244,6 +292,7 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
                   std::string &error)
 {
     request.command = &command;
+    const CommandOptions &options = OptionsOf(command);
     bool optionsEnded = false;
     for (size_t i = 0; i < words.size(); i++) {
         if (!optionsEnded && words[i] == "--") {
@@ -255,16 +304,20 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             return false;
         auto option = [&word] { return "--" + std::string(word.name); };
 
-        const ProgramOption *programOption = ProgramOptionNamed(word.name, AfterCommand);
+        static const Meaning None;
+        const Meaning *meaning = options.Find(word.name);
+        if (!meaning)
+            meaning = &None;
+        const ProgramOption *programOption = meaning->program;
         if (programOption && programOption->which == OptionName::Help) {
             if (!TakeHelp(words, i, word, error))
                 return false;
             request.help = true;
             return true;
         }
-        const Quantity *field = FieldNamed(command, word.name);
-        const Quantity *unit = UnitNamed(command, word.name);
-        bool compute = word.name == "compute" && !ComputableNames(command).empty();
+        const Quantity *field = meaning->field;
+        const Quantity *unit = meaning->unit;
+        bool compute = meaning->compute;
         if (!field && !unit && !compute && !programOption) {
             error = "unknown option " + Quoted(option());
             return false;
@@ -297,18 +350,21 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
             // A field holds 63 characters; more would be cut where the user
             // cannot see it. Invisible format characters do not count: the
             // field takes them out as it is typed into.
-            std::string kept(value);
-            kept.resize(RemoveInvisibleFormatCharacters(&kept[0], kept.size()));
-            if (kept.size() > FieldTextSize - 1) {
-                error = "the value of option " + option() + " is longer than the " + std::to_string(FieldTextSize - 1) +
-                        " characters a field holds";
-                return false;
+            if (value.size() > FieldTextSize - 1) {
+                std::string kept(value);
+                kept.resize(RemoveInvisibleFormatCharacters(&kept[0], kept.size()));
+                if (kept.size() > FieldTextSize - 1) {
+                    error = "the value of option " + option() + " is longer than the " +
+                            std::to_string(FieldTextSize - 1) + " characters a field holds";
+                    return false;
+                }
             }
             request.fields.push_back({field->field, value});
         } else if (unit) {
             const UnitList &units = *unit->units;
+            const std::vector<std::string_view> &texts = options.unitTexts[unit - command.quantities];
             int index = 0;
-            while (index < units.count && value != units.texts[index])
+            while (index < units.count && value != texts[index])
                 index++;
             if (index == units.count) {
                 error =
@@ -319,7 +375,7 @@ bool ParseOptions(const Command &command, const std::vector<std::string_view> &w
         } else {
             int radio = 0;
             for (int q = 0; q < command.count; q++)
-                if (command.quantities[q].button && value == command.quantities[q].name)
+                if (command.quantities[q].button && value == options.names[q])
                     radio = command.quantities[q].button;
             if (!radio) {
                 error = "cannot compute " + Quoted(value) + "; use " + Alternatives(ComputableNames(command));

@@ -65,6 +65,7 @@ int RunProgram(int argc, char **argv)
         return Usage("unknown command '" + Printable(first) + "'", nullptr);
 
     Request request;
+    request.walkPoints = true;
     std::string error;
     if (!ParseOptions(*command, words, request, error))
         return Usage(error, command->name);

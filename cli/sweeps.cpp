@@ -44,15 +44,20 @@ bool ReadBound(std::string_view text, const Sweep &sweep, Decimal &value, std::s
     return false;
 }
 
-bool MakePoints(Sweep &sweep, long steps, std::string &error)
+PointsMade Points(const Sweep &sweep, PointTexts &points)
 {
-    PointsMade made;
+    return sweep.stepGiven ? StepPoints(sweep.from, sweep.to, sweep.step, PointLimit, points)
+                           : EqualSteps(sweep.from, sweep.to, sweep.steps, points);
+}
+
+bool MakePoints(Sweep &sweep, long steps, bool keep, std::string &error)
+{
+    sweep.steps = steps;
     if (!sweep.stepGiven) {
         if (!steps) {
             error = SweepNamed(sweep) + " needs a step, as FROM:TO:STEP, or --steps N";
             return false;
         }
-        made = EqualSteps(sweep.from, sweep.to, steps, sweep.points);
     } else {
         if (IsZero(sweep.step)) {
             error = "the step of " + SweepNamed(sweep) + " is zero";
@@ -64,8 +69,12 @@ bool MakePoints(Sweep &sweep, long steps, std::string &error)
                     ", away from TO";
             return false;
         }
-        made = StepPoints(sweep.from, sweep.to, sweep.step, PointLimit, sweep.points);
     }
+    // Every point must fit a field; only a chart keeps them.
+    sweep.points.counting = !keep;
+    PointsMade made = Points(sweep, sweep.points);
+    sweep.count = static_cast<long>(sweep.points.Count());
+    sweep.points.counting = false;
     if (made == PointsMade::TooMany)
         error = SweepNamed(sweep) + " has more than " + Limit(PointLimit) + " points";
     else if (made == PointsMade::TooLong)
@@ -121,6 +130,7 @@ bool ParseSweep(const Command &command, std::string_view spec, Sweep &sweep, std
                 return false;
             }
         }
+        sweep.count = static_cast<long>(sweep.points.Count());
         return true;
     }
     if (bounds.size() > 3) {
@@ -170,9 +180,10 @@ bool ResolveSweeps(Request &request, std::string &error)
     }
     long total = 1;
     for (Sweep &sweep : request.sweeps) {
-        if (sweep.range && !MakePoints(sweep, request.steps, error))
+        if (sweep.range &&
+            !MakePoints(sweep, request.steps, !request.walkPoints || request.format == Format::Svg, error))
             return false;
-        long count = static_cast<long>(sweep.points.Count());
+        long count = sweep.count;
         if (count > PointLimit / total) {
             error = "the sweeps make more than " + Limit(PointLimit) + " points";
             return false;
@@ -186,6 +197,18 @@ long PointCount(const Request &request)
 {
     long total = 1;
     for (const Sweep &sweep : request.sweeps)
-        total *= static_cast<long>(sweep.points.Count());
+        total *= sweep.count;
     return total;
+}
+
+void WalkPoints(const Sweep &sweep, PointSink &sink)
+{
+    if (!sweep.range || sweep.points.Count()) {
+        for (size_t i = 0; i < sweep.points.Count(); i++)
+            sink.Take(sweep.points[i]);
+        return;
+    }
+    PointTexts walked;
+    walked.sink = &sink;
+    Points(sweep, walked);
 }

@@ -4,11 +4,9 @@
 #include <string.h>
 #include <strings.h>
 
-size_t MemoryControls::Slot(int id)
+size_t MemoryControls::Find(int id)
 {
     unsigned place = static_cast<unsigned>(id) % Places;
-    if (placed[place] == id && id)
-        return places[place];
     // A page has a few dozen controls at most: a scan is quicker than a tree.
     size_t slot = 0;
     while (slot < entries.size() && entries[slot].first != id)

@@ -29,7 +29,11 @@ public:
 
     MemoryControl &operator[](int id) { return entries[Slot(id)].second; }
     // The control's place in the list, which stays the same for the page's life.
-    size_t Slot(int id);
+    size_t Slot(int id)
+    {
+        unsigned place = static_cast<unsigned>(id) % Places;
+        return placed[place] == id && id ? places[place] : Find(id);
+    }
     size_t Count() const { return entries.size(); }
     MemoryControl &At(size_t slot) { return entries[slot].second; }
     const MemoryControl &At(size_t slot) const { return entries[slot].second; }
@@ -40,6 +44,8 @@ public:
     std::vector<Entry>::const_iterator end() const { return entries.end(); }
 
 private:
+    size_t Find(int id);
+
     std::vector<Entry> entries;
     // A control's slot by the low bits of its id, when no other control
     // took that place first; a page's ids are few and mostly consecutive.

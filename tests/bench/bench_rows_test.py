@@ -5,7 +5,7 @@ and the Markdown rows checked against the table below: every measure there,
 no other, each with its two runs, numbers where numbers belong; and a
 build's output compared with itself is the same bytes.
 
-Usage: bench_rows_test.py ROWS_AWK native NUMBER_BENCH CLI_BENCH TESSALY_CALC
+Usage: bench_rows_test.py ROWS_AWK native NUMBER_BENCH CLI_BENCH TESSALY_CALC MIXED_INPUT
        bench_rows_test.py ROWS_AWK win32 WINE_RUN NUMBER_BENCH STARTUP_BENCH TAB_SWITCH_BENCH
 """
 import os
@@ -48,6 +48,7 @@ def exp_log_rows(build, libraries):
 def cli_rows(units):
     rows = [("computations per second, the seven calculators in turn", "tessaly-calc batch of 2,000 lines",
              "one tessaly-calc process each"),
+            ("batch lines per second, a mixed batch of 1,000 lines", "this", "that"),
             ("batch lines per second, the seven calculators in turn, 2,000 lines", "this", "that")]
     rows += [("sweep points per second, 10,000 points, --format " + f, "this", "that") for f in ("text", "csv", "json")]
     if units:
@@ -128,22 +129,26 @@ def main():
     rows_awk, host = sys.argv[1], sys.argv[2]
     failures = []
     if host == "native":
-        number_bench, cli_bench, calc = sys.argv[3:6]
+        number_bench, cli_bench, calc, mixed_input = sys.argv[3:7]
         build = "native " + os.uname().machine
         failures += check(*gather(rows_awk, "ns", [[number_bench, "--quick", build]]), "ns",
                           number_rows(build, "glibc", "glibc snprintf"))
         failures += check(*gather(rows_awk, "ns", [[number_bench, "--quick", "--exp-log", build]]), "ns",
                           exp_log_rows(build, ("glibc",)))
         units = shutil.which("units")
+        mixed = tempfile.NamedTemporaryFile("w")
+        subprocess.run([mixed_input, "1000"], stdout=mixed, check=True)
         commands = [[cli_bench, "--quick", "processes", calc],
-                    [cli_bench, "--quick", "compare", calc, "this", calc, "that"]]
+                    [cli_bench, "--quick", "compare", mixed.name, calc, "this", calc, "that"]]
         if units:
             commands.append([cli_bench, "--quick", "units", calc, units])
         else:
             print("GNU units is not installed: its rows are not checked")
         failures += check(*gather(rows_awk, "/s", commands), "/s", cli_rows(units),
-                          ["output against that: batch the same bytes; --format text the same bytes; "
-                           "--format csv the same bytes; --format json the same bytes"])
+                          ["output against that: mixed batch the same bytes; seven commands the same bytes; "
+                           "--format text the same bytes; --format csv the same bytes; --format json the same bytes"])
+        failures += check(*gather(rows_awk, "MB", [[cli_bench, "--quick", "memory", calc, "this", calc, "that"]]),
+                          "MB", [("peak memory of a 10,000-point sweep, --format csv", "this", "that")])
         measure = "10,000 sweep points"
         failures += check(*gather(rows_awk, "/s", [[cli_bench, "--quick", "chart", calc]]), "/s",
                           [("points per second, %s drawn and tabled" % measure, "--format svg", "--format csv")])

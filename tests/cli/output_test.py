@@ -7,6 +7,7 @@ import io
 import json
 import os
 import random
+import resource
 import select
 import subprocess
 import sys
@@ -200,6 +201,31 @@ class Sweeps(unittest.TestCase):
         # a million points: adding 0.1 up in binary would be 99999.900001 at the end
         texts = swept(["resonance", "--inductance", "10", "--sweep", "capacitance=0:99999.9:0.1"], "capacitance (pf)")
         self.assertEqual(texts, [str(i // 10) if i % 10 == 0 else "%d.%d" % (i // 10, i % 10) for i in range(1000000)])
+
+    def test_a_table_holds_no_more_than_a_row(self):
+        # a million points in a few megabytes: holding every point's text, or
+        # every row, would need more than this
+        limit = 4 << 20
+        def bounded():
+            resource.setrlimit(resource.RLIMIT_DATA, (limit, limit))
+        if subprocess.run([CALC, "--version"], capture_output=True, preexec_fn=bounded).returncode != 0:
+            self.skipTest("this build cannot start in %d bytes at all (a sanitizer's shadow memory)" % limit)
+        for sweeps, fmt, last in [
+                (["capacitance=1:1000000:1"], "csv", "50.330696,10,1000000,"),
+                (["capacitance=1:1000000:1"], "text", "capacitance 1000000 pf; frequency 50.330696 kHz"),
+                (["capacitance=1:1000000:1"], "json", '{"command":"resonance","inputs":{"inductance":"10",'
+                 '"capacitance":"1000000"},"units":{"frequency":"kHz","inductance":"uh","capacitance":"pf"},'
+                 '"outputs":{"frequency":"50.330696"}}'),
+                (["inductance=1:1000:1", "capacitance=1:1000"], "csv", "159.159637,1000,1000,")]:
+            arguments = ["resonance"] + (["--inductance", "10"] if len(sweeps) == 1 else ["--steps", "999"])
+            for sweep in sweeps:
+                arguments += ["--sweep", sweep]
+            with self.subTest(sweeps=sweeps, format=fmt):
+                result = subprocess.run([CALC] + arguments + ["--format", fmt], capture_output=True, timeout=60,
+                                        preexec_fn=bounded)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                rows = result.stdout.decode().splitlines()
+                self.assertEqual((len(rows), rows[-1]), (1000000 + (fmt == "csv"), last))
 
     def test_each_point_computes_as_ok_would(self):
         # each point's result is what the single computation gives for its text
@@ -655,6 +681,23 @@ class BatchInput(unittest.TestCase):
                         self.assertEqual(lines(result.stdout), [shown, "turns 999.999989"])
                         self.assertEqual(result.returncode, 2 if shown == refused else 0)
 
+    def test_every_line_end_ends_a_line(self):
+        # a lone CR, as old Mac files end lines, must not join a line to the next
+        a, b, c, d = ("resonance --inductance %d --capacitance 100" % n for n in (10, 20, 30, 40))
+        # a CR LF across the first read's end: the CR is the 65,536th byte
+        padded = a.replace(" --capacitance", " " * (65535 - len(a)) + "--capacitance")
+        for text, numbers in [(a + "\r" + b + "\n" + c + "\r\n" + d, [1, 2, 3, 4]),
+                              (a + "\r\r" + b + "\r\n\n" + c + "\n\r" + d + "\r", [1, 3, 5, 7]),
+                              (padded + "\r\n" + b + "\r\n", [1, 2])]:
+            with self.subTest(text=repr(text[:60])):
+                result = run(["batch", "--format", "csv"], stdin=text)
+                rows = result.stdout.split("\r\n")
+                self.assertEqual(rows[0], "line,frequency (kHz),inductance (uh),capacitance (pf),message")
+                self.assertEqual(rows[1:], ["%d,%s,%d,100," % (n, f, l) for n, f, l in
+                                            zip(numbers, ["5033.069824", "3558.917725", "2905.844238", "2516.534912"],
+                                                (10, 20, 30, 40))] + [""])
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+
     def test_each_answer_comes_before_the_next_question(self):
         # a program driving the batch through pipes reads each result as soon as it is made
         process = subprocess.Popen([CALC, "batch"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
@@ -758,12 +801,13 @@ class Batch(unittest.TestCase):
         long_line = "resonance --inductance " + "1" * 70000 + "\ntoroid --inductance 110 --al 1.1\n"
         result = run(["batch"], stdin=long_line)
         self.assertEqual(lines(result.stdout), ["error: line 1: the line is longer than 65536 bytes", "turns 999.999989"])
-        result = subprocess.run([CALC, "batch"], input=b"toroid --inductance 1\x0010\n--version\n\x1b[2J\n",
+        result = subprocess.run([CALC, "batch"], input=b"toroid --inductance 1\x0010\n--version\n\x1b[2J\n''\n",
                                 capture_output=True)
         self.assertEqual(result.stdout.decode().splitlines(), [
             "error: line 1: the line holds a NUL byte",
             "error: line 2: a line begins with its command, not '--version'",
-            "error: line 3: unknown command '\\x1b[2J'"])
+            "error: line 3: unknown command '\\x1b[2J'",
+            "error: line 4: unknown command ''"])
 
     def test_a_sweep_in_a_line(self):
         result = run(["batch"], stdin="resonance --inductance 10 --sweep capacitance=100,200\n")

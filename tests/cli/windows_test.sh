@@ -44,6 +44,11 @@ echo "100000 points: $pipe ms to a pipe, $device ms to the NUL device"
 
 shown=$(printf 'toroid --inductance 110 --al 1.1\r\n' | wine "$exe" batch --format csv | od -An -c | tr -d '\n' | tr -s ' ')
 [[ $shown == *'e \r \n 1 , 9 9 9 . 9 9 9 9 8 9 , 1 1 0 , 1 . 1 , \r \n' ]] || fail "CSV records do not end in CR LF: $shown"
+# LF, CR LF and a lone CR each end a line, counted as lines.
+shown=$(printf 'toroid --inductance 110 --al 1.1\rtoroid --inductance 110 --al 4\n\rtoroid --inductance 110 --al 457\r\n' |
+        wine "$exe" batch --format csv | tr -d '\r' | tail -n +2 | tr '\n' ' ')
+[[ $shown == '1,999.999989,110,1.1, 2,524.404424,110,4, 4,49.061209,110,457, ' ]] ||
+    fail "a lone CR, LF and CR LF do not each end one line: $shown"
 # A first line after a byte-order mark is held whole up to the limit; a
 # soft hyphen typed into a value, or a zero-width space in an argument (read
 # from a UTF-8 terminal), is taken out; a C1 control is no control in CSV.
