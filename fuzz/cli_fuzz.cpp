@@ -10,7 +10,9 @@
 //   number typed (its text, or the same number when too long for a field);
 // - the output of every format is UTF-8 without controls;
 // - the words of a command line, quoted into a batch line, split back into
-//   the same words and give the same error or the same rows.
+//   the same words and give the same error or the same rows;
+// - a range's points walked as the rows are written, as tessaly-calc runs,
+//   give the rows of the points worked out first.
 // The numbers are checked with GMP's exact integers and fractions.
 #include "cli.h"
 #include "format_characters.h"
@@ -357,9 +359,10 @@ bool Computable(const Request &request)
 // A batch: each line's rows and points, as RunBatch makes them.
 void RunLines(std::string_view text, Format format)
 {
-    BatchLine parser;
-    Request request;
-    TableState state;
+    BatchLine parser, walkedParser;
+    Request request, walked;
+    walked.walkPoints = true;
+    TableState state, walkedState;
     std::string error;
     long number = 0;
     while (!text.empty()) {
@@ -373,6 +376,7 @@ void RunLines(std::string_view text, Format format)
             continue;
         request.Clear();
         error.clear();
+        parser.words.clear();  // a line refused before its split keeps none
         bool parsed = parser.Parse(line, format, request, error);
         CheckSweepTexts(parser.words);
         if (!parsed) {
@@ -389,6 +393,11 @@ void RunLines(std::string_view text, Format format)
         std::string out = TakeOutput();
         CheckText(out);
         CheckRows(out, format, number, PointCount(request));
+        // As tessaly-calc runs it: a range's points walked as they are written.
+        walked.Clear();
+        Expect(walkedParser.Parse(line, format, walked, error), "a line taken once only", line);
+        RunRequest(walked, number, walkedState);
+        Expect(TakeOutput() == out, "walked points give other rows than kept ones", line);
     }
 }
 
@@ -438,6 +447,7 @@ void RunArguments(std::string_view text, int formatChoice)
     Format batchFormat = static_cast<Format>(formatChoice % 3);
     BatchLine parser;
     Request fromLine;
+    fromLine.walkPoints = true;
     std::string lineError;
     bool lineParsed = parser.Parse(line, batchFormat, fromLine, lineError);
     Expect(parser.words == all, "a quoted batch line split into other words", line);
