@@ -14,7 +14,7 @@ run_packages=(cmake make python3
 test_packages=(g++ googletest clang-14 libclang-rt-14-dev
                git build-essential debhelper dpkg-dev lintian desktop-file-utils nsis zip unzip man-db
                libmpfr-dev shellcheck clang-format-14 openbox
-               lld-14 wasi-libc libclang-rt-14-dev-wasm32 chromium nodejs)
+               lld-14 wasi-libc libclang-rt-14-dev-wasm32 chromium firefox-esr webkit2gtk-driver nodejs)
 # Debian's npm for the browser tests; a Node.js from elsewhere has its own,
 # and Debian's npm cannot be installed beside it.
 command -v npm >/dev/null || test_packages+=(npm)

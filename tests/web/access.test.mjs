@@ -104,16 +104,24 @@ test('the page states a policy that allows its own inline script and style by th
     const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
     const script = /<script type="module">([\s\S]*?)<\/script>/.exec(html)[1];
     const style = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
-    assert.deepEqual(policyOf(html), {
-        'default-src': ["'none'"],
+    const policy = policyOf(html);
+    assert.deepEqual(policy, {
         'script-src': [hash(script), "'wasm-unsafe-eval'"].sort(),
         'style-src': [hash(style)],
         'img-src': ["'self'", 'data:'],
-        'manifest-src': ["'self'"],
         'worker-src': ["'self'"],
-        'base-uri': ["'none'"],
-        'form-action': ["'none'"],
+        ...Object.fromEntries(['connect-src', 'font-src', 'media-src', 'object-src', 'frame-src', 'child-src',
+                               'base-uri', 'form-action'].map((name) => [name, ["'none'"]])),
     });
+    // Without default-src, every kind of fetch the page does not make is
+    // named and refused; the manifest, which WebKit's policy does not know
+    // (it logs manifest-src as unknown on every load), is left to the page's
+    // own script, which alone links it.
+    const fetches = ['child-src', 'connect-src', 'font-src', 'frame-src', 'img-src', 'media-src', 'object-src',
+                     'script-src', 'style-src', 'worker-src'];
+    assert.deepEqual(fetches.filter((name) => !policy[name]), []);
+    assert.deepEqual(Object.keys(policy).filter((name) => !fetches.includes(name) &&
+                                                          !['base-uri', 'form-action'].includes(name)), []);
     assert.doesNotMatch(html, /\sstyle="/, 'a style attribute, which the policy refuses');
 });
 
