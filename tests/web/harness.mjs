@@ -10,8 +10,9 @@
 // WebDriver BiDi) or webkit (WebKitGTK's WebKitWebDriver, by
 // selenium-webdriver, on the X display). Whatever the engine, a page from
 // openPage() answers evaluate(fn, arg), click(selector), tap(selector),
-// fill(selector, text), press('Shift+Tab'), policyViolations(), errors()
-// and consoleErrors() (null where the engine writes none out), and dispose().
+// fill(selector, text), press('Shift+Tab'), goto(url), addScript(source),
+// evaluateInFrame(fn), policyViolations(), pageErrors() and consoleErrors()
+// (null where the engine writes none out), waitReady() and dispose().
 // In Chromium it is playwright's page too, for the suites that need more.
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
@@ -212,6 +213,7 @@ async function openChromiumPage(browser, { width, height, url, phone, scale }) {
     page.pageErrors = async () => page.errors;
     page.consoleErrors = async () => page.console;
     page.press = (key) => page.keyboard.press(key);
+    page.addScript = (source) => page.evaluate(source);
     page.waitReady = () => page.waitForSelector('html[data-ready="true"]', { state: 'attached' });
     page.dispose = () => context.close();
     page.evaluateInFrame = (fn) => page.frames()[1].evaluate(fn);
@@ -254,6 +256,7 @@ async function openFirefoxPage(browser, { width, height, url, phone, scale }) {
         for (const modifier of parts.slice(0, -1).reverse())
             await page.keyboard.up(modifier);
     };
+    page.addScript = (source) => page.evaluate(source);
     page.fill = async (selector, text) => {
         await page.$eval(selector, (input) => { input.focus(); input.select(); });
         await (text ? page.keyboard.type(text) : page.keyboard.press('Delete'));
@@ -363,6 +366,10 @@ class WebKitPage {
         return value;
     }
 
+    addScript(source) {
+        return this.driver.executeScript(source);
+    }
+
     async click(selector) {
         await this.driver.findElement(selenium.By.css(selector)).click();
     }
@@ -466,7 +473,7 @@ export async function message(page) {
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 export async function axeViolations(page, { targetSize = false } = {}) {
     if (!(await page.evaluate(() => Boolean(window.axe))))
-        await page.evaluate(axeSource);
+        await page.addScript(axeSource);
     const result = await page.evaluate((targetSize) =>
         window.axe.run(document, { rules: { 'target-size': { enabled: targetSize } } }), targetSize);
     return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
