@@ -541,8 +541,8 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon
     // Every kind of fetch named, not default-src 'none': that would refuse the
     // web app's manifest, and WebKit logs manifest-src as unknown on every
     // load. The manifest is linked by the page's own script alone.
-    std::string policy = "script-src 'sha256-" + Base64(Sha256(scriptText)) + "' 'wasm-unsafe-eval'; style-src 'sha256-" +
-                         Base64(Sha256(styleText)) +
+    std::string policy = "script-src 'sha256-" + Base64(Sha256(scriptText)) +
+                         "' 'wasm-unsafe-eval'; style-src 'sha256-" + Base64(Sha256(styleText)) +
                          "'; img-src data: 'self'; worker-src 'self'; connect-src 'none'; font-src 'none'; "
                          "media-src 'none'; object-src 'none'; frame-src 'none'; child-src 'none'; base-uri 'none'; "
                          "form-action 'none'";

@@ -28,13 +28,14 @@ read -r -a engines <<<"${TESSALY_ENGINES:-chromium firefox webkit}"
 if [ $# -gt 0 ]; then files=("$@"); else files=(./*.test.mjs); fi
 
 if [[ " ${engines[*]} " == *" webkit "* ]]; then
-    # shellcheck source=../../tools/wine-env.sh
+    # shellcheck source=tools/wine-env.sh
     source ../../tools/wine-env.sh
     ensure_display
     trap '[ -z "$private_xvfb" ] || kill "$private_xvfb"' EXIT
 fi
 
 status=$(mktemp -d)
+runs=()
 for engine in "${engines[@]}"; do
     run=()
     for file in "${files[@]}"; do
@@ -47,8 +48,9 @@ for engine in "${engines[@]}"; do
     [ ${#run[@]} -gt 0 ] || continue
     (TESSALY_ENGINE=$engine node --test "${run[@]}" 2>&1 || echo "$engine" >>"$status/failed") |
         sed -u "s/^/[$engine] /" &
+    runs+=($!)
 done
-wait
+wait "${runs[@]}"
 if [ -s "$status/failed" ]; then
     echo "browser tests failed in: $(tr '\n' ' ' <"$status/failed")" >&2
     rm -r "$status"
