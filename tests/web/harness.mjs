@@ -98,8 +98,11 @@ export async function launch() {
         browser.engine = engine;
         return browser;
     }
-    if (engine === 'webkit')
-        return { engine, close: async () => {} };  // a WebDriver session a page
+    if (engine === 'webkit') {
+        // a WebDriver session a page, each ended with the browser at the latest
+        const pages = new Set();
+        return { engine, pages, close: () => Promise.all([...pages].map((page) => page.dispose())) };
+    }
     const browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
     browser.engine = engine;
     return browser;
@@ -109,7 +112,7 @@ export async function launch() {
 // offers (DevTools, playwright's locators, an app's profile) runs in
 // Chromium alone, and says so elsewhere.
 export function onlyIn(engineNames, why) {
-    return engineNames.includes(engine) ? {} : { skip: `${engine} cannot run this: ${why}` };
+    return engineNames.includes(engine) ? {} : { skip: `not run in ${engine}: ${why}` };
 }
 
 // A browser with a profile in the folder, kept from one launch to the next,
@@ -192,7 +195,7 @@ export async function openPage(browser, options = {}) {
                        ...options };
     settings.url ||= pathToFileURL(settings.file).href;
     const page = engine === 'firefox' ? await openFirefoxPage(browser, settings)
-        : engine === 'webkit' ? await openWebKitPage(settings)
+        : engine === 'webkit' ? await openWebKitPage(browser, settings)
         : await openChromiumPage(browser, settings);
     if (settings.ready)
         await page.waitReady();
@@ -275,7 +278,7 @@ async function openFirefoxPage(browser, { width, height, url, phone, scale }) {
 // WebKit's console is not readable from here, and only the errors and
 // refusals after the page has loaded are seen.
 let selenium = null;
-async function openWebKitPage({ width, height, url }) {
+async function openWebKitPage(browser, { width, height, url }) {
     if (!process.env.DISPLAY)
         throw new Error('WebKit needs an X display: run the tests with tests/web/run.sh');
     selenium ||= await import('selenium-webdriver');
@@ -296,7 +299,9 @@ async function openWebKitPage({ width, height, url }) {
             await new Promise((done) => setTimeout(done, 100));
         }
     }
-    return new WebKitPage(driver, server).start(url, width, height);
+    const page = new WebKitPage(driver, server, browser.pages);
+    browser.pages.add(page);
+    return page.start(url, width, height);
 }
 
 function freePort() {
@@ -314,9 +319,10 @@ const webDriverKeys = { Shift: 'SHIFT', Control: 'CONTROL', Alt: 'ALT', Tab: 'TA
                         PageUp: 'PAGE_UP', Delete: 'DELETE', Backspace: 'BACK_SPACE', F4: 'F4' };
 
 class WebKitPage {
-    constructor(driver, server) {
+    constructor(driver, server, pages) {
         this.driver = driver;
         this.server = server;
+        this.pages = pages;
     }
 
     async start(url, width, height) {
@@ -408,6 +414,8 @@ class WebKitPage {
     }
 
     async dispose() {
+        if (!this.pages.delete(this))
+            return;
         try {
             await this.driver.quit();
         } finally {

@@ -23,7 +23,7 @@ esac
 
 # The suites every engine runs; the others drive Chromium's DevTools,
 # playwright's locators or an app's profile, and run in Chromium alone.
-every_engine=(access.test.mjs engines.test.mjs same_digits.test.mjs)
+every_engine=(access.test.mjs engines.test.mjs page.test.mjs same_digits.test.mjs)
 read -r -a engines <<<"${TESSALY_ENGINES:-chromium firefox webkit}"
 if [ $# -gt 0 ]; then files=("$@"); else files=(./*.test.mjs); fi
 
@@ -42,12 +42,21 @@ for engine in "${engines[@]}"; do
         if [ "$engine" = chromium ] || [[ " ${every_engine[*]} " == *" $(basename "$file") "* ]]; then
             run+=("$file")
         else
-            echo "[$engine] $(basename "$file"): not run in $engine; Chromium alone runs it"
+            echo "[$engine] $(basename "$file"): not run in $engine: Chromium alone runs it"
         fi
     done
     [ ${#run[@]} -gt 0 ] || continue
-    (TESSALY_ENGINE=$engine node --test "${run[@]}" 2>&1 || echo "$engine" >>"$status/failed") |
-        sed -u "s/^/[$engine] /" &
+    # WebKit's windows on the one display take the keys from one another:
+    # its files take their turns.
+    if [ "$engine" = webkit ]; then together=(); else together=("${run[@]}"); run=(); fi
+    (
+        status_file=$status/failed
+        [ ${#together[@]} -eq 0 ] || TESSALY_ENGINE=$engine node --test "${together[@]}" 2>&1 ||
+            echo "$engine" >>"$status_file"
+        for file in "${run[@]}"; do
+            TESSALY_ENGINE=$engine node --test "$file" 2>&1 || echo "$engine" >>"$status_file"
+        done
+    ) | sed -u "s/^/[$engine] /" &
     runs+=($!)
 done
 wait "${runs[@]}"
