@@ -352,9 +352,13 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon
         WithWindowSize(Compact(style), window.fitWidth, window.fitHeight) +
         WithWindowSize("@media (--window-fits) {\n" + boxes.Rules() + "}\n", window.fitWidth, window.fitHeight);
     std::string scriptText = Compact(script);
-    std::string policy = "default-src 'none'; script-src 'sha256-" + Base64(Sha256(scriptText)) +
+    // Every kind of fetch named, not default-src 'none': that would refuse the
+    // web app's manifest, and WebKit logs manifest-src as unknown on every
+    // load. The manifest is linked by the page's own script alone.
+    std::string policy = "script-src 'sha256-" + Base64(Sha256(scriptText)) +
                          "' 'wasm-unsafe-eval'; style-src 'sha256-" + Base64(Sha256(styleText)) +
-                         "'; img-src data: 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; "
+                         "'; img-src data: 'self'; worker-src 'self'; connect-src 'none'; font-src 'none'; "
+                         "media-src 'none'; object-src 'none'; frame-src 'none'; child-src 'none'; base-uri 'none'; "
                          "form-action 'none'";
 
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"

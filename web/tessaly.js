@@ -48,6 +48,12 @@ function radioInput(id) {
     return element && element.querySelector('input[type="radio"]');
 }
 
+// The key's name, as most browsers give it: WebKitGTK names Shift+Tab
+// "Unidentified" (its X key is another than Tab's), keeping its code.
+function keyName(event) {
+    return event.key === 'Unidentified' && event.code === 'Tab' ? 'Tab' : event.key;
+}
+
 // An editable drop-down: its text part is an input, its list entries are
 // kept here with the selection. A text put in, not chosen, leaves no
 // selection, as in the window; typed letters choose, as in a list box. A
@@ -180,7 +186,8 @@ class UnitDropDown {
     // Closed, the arrows step the selection as the window's drop-down does;
     // Alt+Down or F4 opens the list, Enter or Alt+Up takes its entry.
     key(event) {
-        const { key, altKey } = event;
+        const key = keyName(event);
+        const { altKey } = event;
         if (key.length === 1 && !altKey && !event.ctrlKey && !event.metaKey) {
             this.typeAhead(key, event);
         } else if (this.isOpen()) {
@@ -248,9 +255,15 @@ function keepVisibleText(input) {
     input.addEventListener('beforeinput', (event) => {
         if (event.data === null || !formatCharacter.test(event.data))
             return;
-        // Inserted again without them, within the field's length.
+        // Put in again without them, within the field's length, as the
+        // browser would have: not through execCommand, which in WebKit
+        // wraps a tab in a styled span the page's policy refuses.
         event.preventDefault();
-        document.execCommand('insertText', false, event.data.replace(formatCharacters, ''));
+        const { selectionStart: start, selectionEnd: end } = input;
+        const room = input.maxLength < 0 ? Infinity : input.maxLength - input.value.length + (end - start);
+        const text = [...event.data.replace(formatCharacters, '')].slice(0, Math.max(room, 0)).join('');
+        input.setRangeText(text, start, end, 'end');
+        input.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: event.inputType, data: text }));
     });
     // What came in some other way (an input method) is cleaned afterwards.
     input.addEventListener('input', () => {
@@ -355,7 +368,7 @@ message.addEventListener('cancel', (event) => {
 // the message, but not the Enter held down that computed and showed it;
 // Escape is the dialog's own.
 function messageKey(event) {
-    if (event.key === 'Tab' || (event.key === 'Enter' && event.repeat)) {
+    if (keyName(event) === 'Tab' || (event.key === 'Enter' && event.repeat)) {
         message.querySelector('button').focus();
     } else if (event.key === 'Enter' && !event.ctrlKey && !event.altKey) {
         dismissMessage();

@@ -3,13 +3,13 @@
 // horizontal scrolling, from file:// with every other request blocked the
 // calculators work, and under the page's own Content-Security-Policy, which
 // allows its inline script and style by their hashes, nothing is refused.
-// The file itself stays within 70 KiB.
+// The file itself stays within 70 KiB. Every engine runs these.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync, statSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { axeViolations as violations, control, describedPages, launch, layout, message, openPage, pagePath, quantity,
-         resonanceExample, selectTab } from './harness.mjs';
+import { axeViolations as violations, describedPages, engine, launch, layout, message, onlyIn, openPage, pagePath,
+         quantity, resonanceExample, selectTab } from './harness.mjs';
 
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 let browser;
@@ -23,17 +23,19 @@ test('axe-core finds no violation on any page, nor with the message up', async (
         assert.deepEqual(await violations(page), [], tab.label);
     }
     await selectTab(page, '&Resonance');
-    await page.locator('#page button.default').click();
+    await page.click('#page button.default');
     assert.notEqual(await message(page), null);
     assert.deepEqual(await violations(page), [], 'the message');
     // every field and drop-down is named by its group's caption
-    const unnamed = await page.locator('#page input').evaluateAll((inputs) =>
-        inputs.filter((input) => !input.labels?.length && !input.getAttribute('aria-labelledby')).length);
+    const unnamed = await page.evaluate(() => [...document.querySelectorAll('#page input')]
+        .filter((input) => !input.labels?.length && !input.getAttribute('aria-labelledby')).length);
     assert.equal(unnamed, 0);
+    await page.dispose();
 });
 
 // The name as aria-labelledby gives it: the referenced texts, space-separated.
-function nameOf(element) {
+function nameOf(selector) {
+    const element = document.querySelector(selector);
     const ids = (element.getAttribute('aria-labelledby') || '').split(' ').filter((id) => id);
     return ids.map((id) => document.getElementById(id).textContent).join(' ');
 }
@@ -52,7 +54,7 @@ test('each field and drop-down is named by the group box around it, a drop-down 
                 assert.ok(group, `${described.command}: ${id} lies in no group box`);
                 // as the page shows it: a relabelled group by its new caption
                 const caption = (described.labels.find((label) => label.id === group.id) || group).text;
-                const name = await control(page, id).evaluate(nameOf);
+                const name = await page.evaluate(nameOf, `#page [data-control-id="${id}"]`);
                 if (id === q.unitControl)  // apart from its field: "Frequency unit"
                     assert.equal(name, `${caption} unit`, `${described.command} ${id}`);
                 else
@@ -61,10 +63,14 @@ test('each field and drop-down is named by the group box around it, a drop-down 
         }
         const buttons = described.quantities.filter((q) => q.button);
         if (buttons.length) {
-            const radios = page.getByRole('radiogroup', { name: 'Computing' });
-            assert.equal(await radios.getByRole('radio').count(), buttons.length, described.command);
+            const radios = await page.evaluate(() => [...document.querySelectorAll('#page [role="radiogroup"]')]
+                .filter((group) => document.getElementById(group.getAttribute('aria-labelledby')).textContent ===
+                                   'Computing')
+                .map((group) => group.querySelectorAll('input[type="radio"]').length));
+            assert.deepEqual(radios, [buttons.length], described.command);
         }
     }
+    await page.dispose();
 });
 
 test('on a 360-pixel-wide screen the window fits without horizontal scrolling and still computes', async () => {
@@ -77,14 +83,16 @@ test('on a 360-pixel-wide screen the window fits without horizontal scrolling an
         assert.ok(scrollWidth <= clientWidth, `${tab.label}: ${scrollWidth} > ${clientWidth}`);
     }
     await selectTab(page, '&Toroids');
-    const toroid = pages.toroid;
-    await control(page, quantity(toroid, 'inductance').field).fill('110');
-    await control(page, quantity(toroid, 'al').field).fill('1.1');
-    await page.locator('#page button.default').click();
-    assert.equal(await control(page, quantity(toroid, 'turns').field).inputValue(), '999.999989');
+    const field = (name) => `#page [data-control-id="${quantity(pages.toroid, name).field}"]`;
+    await page.fill(field('inductance'), '110');
+    await page.fill(field('al'), '1.1');
+    await page.click('#page button.default');
+    assert.equal(await page.evaluate((selector) => document.querySelector(selector).value, field('turns')), '999.999989');
+    await page.dispose();
 });
 
-test('opened from file:// with every other request blocked, it asks for nothing and works', async () => {
+test('opened from file:// with every other request blocked, it asks for nothing and works',
+     onlyIn(['chromium'], "blocking requests takes playwright's routes"), async () => {
     const page = await openPage(browser);
     assert.equal(await resonanceExample(page, pages.resonance), '5033.069824');
     assert.deepEqual(page.blocked, []);
@@ -104,16 +112,24 @@ test('the page states a policy that allows its own inline script and style by th
     const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
     const script = /<script type="module">([\s\S]*?)<\/script>/.exec(html)[1];
     const style = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
-    assert.deepEqual(policyOf(html), {
-        'default-src': ["'none'"],
+    const policy = policyOf(html);
+    assert.deepEqual(policy, {
         'script-src': [hash(script), "'wasm-unsafe-eval'"].sort(),
         'style-src': [hash(style)],
         'img-src': ["'self'", 'data:'],
-        'manifest-src': ["'self'"],
         'worker-src': ["'self'"],
-        'base-uri': ["'none'"],
-        'form-action': ["'none'"],
+        ...Object.fromEntries(['connect-src', 'font-src', 'media-src', 'object-src', 'frame-src', 'child-src',
+                               'base-uri', 'form-action'].map((name) => [name, ["'none'"]])),
     });
+    // Without default-src, every kind of fetch the page does not make is
+    // named and refused; the manifest, which WebKit's policy does not know
+    // (it logs manifest-src as unknown on every load), is left to the page's
+    // own script, which alone links it.
+    const fetches = ['child-src', 'connect-src', 'font-src', 'frame-src', 'img-src', 'media-src', 'object-src',
+                     'script-src', 'style-src', 'worker-src'];
+    assert.deepEqual(fetches.filter((name) => !policy[name]), []);
+    assert.deepEqual(Object.keys(policy).filter((name) => !fetches.includes(name) &&
+                                                          !['base-uri', 'form-action'].includes(name)), []);
     assert.doesNotMatch(html, /\sstyle="/, 'a style attribute, which the policy refuses');
 });
 
@@ -123,19 +139,25 @@ test('under its own policy the page refuses nothing it does: every page, the uni
         for (const tab of layout.tabs)
             await selectTab(page, tab.label);
         await selectTab(page, '&Resonance');
-        await control(page, quantity(pages.resonance, 'frequency').unitControl).press('Alt+ArrowDown');
-        await page.locator('#page [role="option"]').filter({ visible: true }).nth(1).click();
-        await page.locator('#page button.default').click();
+        const unit = `#page [data-control-id="${quantity(pages.resonance, 'frequency').unitControl}"]`;
+        await page.click(unit);
+        await page.press('Alt+ArrowDown');
+        const list = await page.evaluate((unit) => document.querySelector(unit).getAttribute('aria-controls'), unit);
+        await page.click(`#${list} > :nth-child(2)`);
+        await page.click('#page button.default');
         assert.notEqual(await message(page), null);
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         assert.deepEqual(await page.policyViolations(), [], JSON.stringify(size));
-        assert.deepEqual(page.errors, []);
-        // and the policy holds: a style attribute is refused
-        await page.evaluate(() => document.body.setAttribute('style', 'color: red'));
-        // the report is an event of its own, dispatched after the call
-        await page.waitForFunction(() => window.policyViolations.length > 0, null, { timeout: 5000 });
+        assert.deepEqual(await page.pageErrors(), []);
+        // and the policy holds: a style attribute is refused; the report is
+        // an event of its own, dispatched after the call
+        await page.evaluate(() => new Promise((done) => {
+            document.addEventListener('securitypolicyviolation', () => setTimeout(done, 0), { once: true });
+            document.body.setAttribute('style', 'color: red');
+            setTimeout(done, 5000);
+        }));
         assert.deepEqual(await page.policyViolations(), ['style-src-attr: inline'], JSON.stringify(size));
-        await page.context().close();
+        await page.dispose();
     }
 });
 

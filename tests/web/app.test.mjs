@@ -1,16 +1,18 @@
-// The web app folder on a static web server, under a sub-path: Chromium
-// finds its manifest and would install it, the service worker keeps it
-// working offline, a next version served in the same folder takes over at
-// the next start and leaves only its own cache, and nothing is asked of the
-// server but the folder's files. The single page asks for no manifest and no
+// The web app folder on a static web server, under a sub-path, with the
+// headers a host should send: Chromium finds its manifest and would install
+// it, the service worker keeps it working offline, a next version or a
+// rebuild of the same one served in the same folder takes over at the next
+// start and leaves only its own cache, and nothing is asked of the server
+// but the folder's files. The single page asks for no manifest and no
 // worker, from a file or from a server.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { appFolder, describedPages, launch, launchWithProfile, openPage, pagePath, resonanceExample,
-         serve } from './harness.mjs';
+         serve, writeWorker } from './harness.mjs';
 
 const resonance = describedPages().find((described) => described.command === 'resonance');
 const version = /^tessaly-(.*)\.html$/.exec(basename(pagePath))[1];
@@ -43,11 +45,16 @@ function controlled(page) {
         new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', () => done(true))));
 }
 
-// The About page's "Version ..." line names the version that runs.
+// The About page's "Version ..." line names the version that runs, and a
+// rebuild of it is marked by a comment after the page's end.
 async function runningVersion(page) {
     const text = await page.locator('#page .static', { hasText: /^Version / }).textContent();
-    return /^Version ([^,]*),/.exec(text)[1];
+    const rebuilt = await page.evaluate(() => document.lastChild.nodeType === Node.COMMENT_NODE);
+    return /^Version ([^,]*),/.exec(text)[1] + (rebuilt ? ' rebuilt' : '');
 }
+// The cache the worker in the folder names, without its scope.
+const workerPath = (folder) => join(folder, 'service-worker.js');
+const cacheOf = (folder) => /const cacheName = `(tessaly-\S+) /.exec(readFileSync(workerPath(folder), 'utf8'))[1];
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 const cacheFiles = (page) => page.evaluate(async () => {
     const cache = await caches.open((await caches.keys())[0]);
@@ -90,12 +97,15 @@ async function session(work) {
 }
 
 describe('the web app folder', () => {
-    test('holds the page as index.html, and the service worker caches every other file of it', () => {
+    test('holds the page as index.html, and the service worker caches every other file of it by its SHA-256', () => {
         assert.ok(readFileSync(join(appFolder, 'index.html')).equals(readFileSync(pagePath)));
-        const worker = readFileSync(join(appFolder, 'service-worker.js'), 'utf8');
-        const cached = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1].replaceAll("'", '"'));
-        assert.deepEqual([...cached, 'service-worker.js'].sort(), files);
-        assert.match(worker, new RegExp(`const version = 'tessaly-${version.replaceAll('.', '\\.')}';`));
+        const worker = readFileSync(workerPath(appFolder), 'utf8');
+        const listed = [...worker.matchAll(/^ {4}'([^']+)': '([0-9a-f]{64})',$/gm)].map(([, file, digest]) => [file, digest]);
+        const sha256 = (data) => createHash('sha256').update(data).digest('hex');
+        assert.deepEqual(listed, listed.map(([file]) => [file, sha256(readFileSync(join(appFolder, file)))]));
+        assert.deepEqual([...listed.map(([file]) => file), 'service-worker.js'].sort(), files);
+        const list = listed.map(([file, digest]) => `${file} ${digest}\n`).join('');
+        assert.equal(cacheOf(appFolder), `tessaly-${version}-${sha256(list)}`);
     });
 
     test('served under a sub-path, has a valid manifest with the window colours and installs in Chromium', async () => {
@@ -197,47 +207,58 @@ describe('the web app folder', () => {
             await waitReady(page);
             assert.equal(await runningVersion(page), version);
             assert.equal(await resonanceExample(page, resonance), '5033.069824');
-            assert.deepEqual(await cacheNames(page), [`tessaly-${version} ${appUrl}`]);
+            assert.deepEqual(await cacheNames(page), [`${cacheOf(appFolder)} ${appUrl}`]);
             assert.deepEqual(await cacheFiles(page), files.filter((file) => file !== 'service-worker.js')
                 .map((file) => `${folderPath}${file}`).sort());
         });
     });
 
-    test('a next version in the same folder runs after a reload and a restart, with only its own cache left', async () => {
-        for (const file of ['index.html', 'service-worker.js']) {
-            const path = join(served, folderPath, file);
-            const text = readFileSync(path, 'utf8');
-            assert.ok(text.includes(version), file);
-            writeFileSync(path, text.replaceAll(version, nextVersion));
-        }
-        await session(async (context, page) => {
-            await page.goto(appUrl);
-            await waitReady(page);
-            await page.reload();
-            await waitReady(page);
-            // Still the version that started, while the next one installs
-            // and waits.
-            assert.equal(await runningVersion(page), version);
-            await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
-                                       null, { polling: 100 });
-            assert.equal(await runningVersion(page), version);
-            await cachesWritten([`tessaly-${version} `, `tessaly-${nextVersion} `]);
-            // Its worker's registration too is written a moment after the
-            // install, and no sign of it shows.
-            await page.waitForTimeout(2000);
+    // Each served in the folder after the one before, and its worker
+    // written again as the build writes it.
+    const builds = [
+        { what: 'a next version', change: (text) => text.replaceAll(version, nextVersion), runs: nextVersion },
+        { what: 'a rebuild of the same version with a byte changed', change: (text) => `${text}<!---->`,
+          runs: `${nextVersion} rebuilt` },
+    ];
+    let running = version;
+    for (const { what, change, runs } of builds) {
+        test(`${what} in the same folder runs after a reload and a restart, with only its own cache left`, async () => {
+            const folder = join(served, folderPath);
+            const before = cacheOf(folder);
+            writeFileSync(join(folder, 'index.html'), change(readFileSync(join(folder, 'index.html'), 'utf8')));
+            writeWorker(folder, runs.split(' ')[0]);
+            const after = cacheOf(folder);
+            assert.notEqual(after, before);
+            await session(async (context, page) => {
+                await page.goto(appUrl);
+                await waitReady(page);
+                await page.reload();
+                await waitReady(page);
+                // Still the build that started, while the next one installs
+                // and waits.
+                assert.equal(await runningVersion(page), running);
+                await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
+                                           null, { polling: 100 });
+                assert.equal(await runningVersion(page), running);
+                await cachesWritten([`${before} `, `${after} `]);
+                // Its worker's registration too is written a moment after the
+                // install, and no sign of it shows.
+                await page.waitForTimeout(2000);
+            });
+            await session(async (context, page) => {
+                await page.goto(appUrl);
+                await waitReady(page);
+                assert.equal(await runningVersion(page), runs);
+                assert.deepEqual(await cacheNames(page), [`${after} ${appUrl}`]);
+                await context.setOffline(true);
+                await page.reload();
+                await waitReady(page);
+                assert.equal(await runningVersion(page), runs);
+                assert.equal(await resonanceExample(page, resonance), '5033.069824');
+            });
+            running = runs;
         });
-        await session(async (context, page) => {
-            await page.goto(appUrl);
-            await waitReady(page);
-            assert.equal(await runningVersion(page), nextVersion);
-            assert.deepEqual(await cacheNames(page), [`tessaly-${nextVersion} ${appUrl}`]);
-            await context.setOffline(true);
-            await page.reload();
-            await waitReady(page);
-            assert.equal(await runningVersion(page), nextVersion);
-            assert.equal(await resonanceExample(page, resonance), '5033.069824');
-        });
-    });
+    }
 
     test('asked for nothing but the folder and its files, of the server or anywhere else', () => {
         const allowed = new Set([folderPath, ...files.map((file) => `${folderPath}${file}`)]);

@@ -1,12 +1,23 @@
-// What the browser tests and benchmarks share: where the built page is,
-// Debian's Chromium driven by playwright-core, the page opened from file://
-// with every other request blocked and counted, on a desktop or a phone, a
-// static web server for the web app folder, the pages as the calculators
-// describe them, the page's controls by their template ids, axe-core and the
-// expected texts of a batch of states.
-import { execFileSync, spawnSync } from 'node:child_process';
+// What the browser tests and benchmarks share: where the built page is, the
+// browser engine that runs them, the page opened from file:// on a desktop
+// or a phone, a static web server for the web app folder with the headers a
+// host should send, the pages as the calculators describe them, the page's
+// controls by their template ids, axe-core and the expected texts of a batch
+// of states.
+//
+// The engine is TESSALY_ENGINE's: chromium (Debian's, by playwright-core,
+// the default), firefox (Debian's firefox-esr, by puppeteer-core over
+// WebDriver BiDi) or webkit (WebKitGTK's WebKitWebDriver, by
+// selenium-webdriver, on the X display). Whatever the engine, a page from
+// openPage() answers evaluate(fn, arg), click(selector), tap(selector),
+// fill(selector, text), press('Shift+Tab'), goto(url), addScript(source),
+// evaluateInFrame(fn), policyViolations(), pageErrors() and consoleErrors()
+// (null where the engine writes none out), waitReady() and dispose().
+// In Chromium it is playwright's page too, for the suites that need more.
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createServer as createNetServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve, sep } from 'node:path';
 import { createRequire } from 'node:module';
@@ -54,23 +65,54 @@ export function quantity(described, name) {
     return found;
 }
 
-// Chromium from TESSALY_CHROMIUM, or the first chromium on PATH.
-function chromiumPath() {
-    if (process.env.TESSALY_CHROMIUM)
-        return process.env.TESSALY_CHROMIUM;
+export const engines = ['chromium', 'firefox', 'webkit'];
+export const engine = process.env.TESSALY_ENGINE || 'chromium';
+if (!engines.includes(engine))
+    throw new Error(`TESSALY_ENGINE is ${engine}, not one of ${engines.join(', ')}`);
+
+// A program from its variable, or the first of its names on PATH.
+function program(variable, names, install) {
+    if (process.env[variable])
+        return process.env[variable];
     for (const folder of (process.env.PATH || '').split(':')) {
-        const candidate = join(folder, 'chromium');
-        if (folder && existsSync(candidate))
-            return candidate;
+        for (const name of names) {
+            const candidate = join(folder, name);
+            if (folder && existsSync(candidate))
+                return candidate;
+        }
     }
-    throw new Error('no chromium on PATH (apt-get install chromium), nor TESSALY_CHROMIUM');
+    throw new Error(`no ${names[0]} on PATH (apt-get install ${install}), nor ${variable}`);
 }
+const chromiumPath = () => program('TESSALY_CHROMIUM', ['chromium'], 'chromium');
 
 // As root, Chromium runs only without its sandbox.
 const chromiumArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
 
-export function launch() {
-    return chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
+// The engine's browser; openPage() opens its pages.
+export async function launch() {
+    if (engine === 'firefox') {
+        const { default: puppeteer } = await import('puppeteer-core');
+        const browser = await puppeteer.launch({
+            browser: 'firefox', headless: true,
+            executablePath: program('TESSALY_FIREFOX', ['firefox-esr', 'firefox'], 'firefox-esr') });
+        browser.engine = engine;
+        return browser;
+    }
+    if (engine === 'webkit') {
+        // a WebDriver session a page, each ended with the browser at the latest
+        const pages = new Set();
+        return { engine, pages, close: () => Promise.all([...pages].map((page) => page.dispose())) };
+    }
+    const browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
+    browser.engine = engine;
+    return browser;
+}
+
+// A suite, or a test, that drives more of the browser than every engine
+// offers (DevTools, playwright's locators, an app's profile) runs in
+// Chromium alone, and says so elsewhere.
+export function onlyIn(engineNames, why) {
+    return engineNames.includes(engine) ? {} : { skip: `not run in ${engine}: ${why}` };
 }
 
 // A browser with a profile in the folder, kept from one launch to the next,
@@ -80,17 +122,25 @@ export function launchWithProfile(profile) {
     return chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), args: chromiumArgs });
 }
 
-// A static web server on 127.0.0.1 for the files under root, as a plain
-// host serves them: a folder's URL gives its index.html. Each request's path
-// is kept in `requests`. HTML comes with a content security policy as strict
-// as the page's own: no inline handlers, no eval, the manifest, its icons and
-// the worker from the server itself (Chromium holds the manifest's icons to
-// the page's img-src).
-const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
-                       '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
-export const pagePolicy = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; " +
-                          "style-src 'unsafe-inline'; img-src data: 'self'; manifest-src 'self'; worker-src 'self'";
+// The headers a static host sends with the web app folder, as
+// docs/web-headers.txt gives them: those for every file, and the types by
+// the file's name.
+function hostHeaders() {
+    const every = {}, byEnding = {};
+    for (const line of readFileSync(join(top, 'docs/web-headers.txt'), 'utf8').split('\n')) {
+        const found = /^(?:\*(\.\S+) )?([\w-]+): (.*)$/.exec(line);
+        if (found && found[1])
+            byEnding[found[1]] = { ...byEnding[found[1]], [found[2]]: found[3] };
+        else if (found)
+            every[found[2]] = found[3];
+    }
+    return (file) => ({ 'Content-Type': 'application/octet-stream', ...every, ...byEnding[extname(file)] });
+}
+export const headersOf = hostHeaders();
 
+// A static web server on 127.0.0.1 for the files under root, as a plain
+// host serves them: a folder's URL gives its index.html, with the headers
+// above. Each request's path is kept in `requests`.
 export async function serve(root) {
     const requests = [];
     const server = createServer((request, response) => {
@@ -107,11 +157,7 @@ export async function serve(root) {
             response.writeHead(404).end();
             return;
         }
-        const type = contentTypes[extname(file)] || 'application/octet-stream';
-        const headers = { 'Content-Type': type };
-        if (type.startsWith('text/html'))
-            headers['Content-Security-Policy'] = pagePolicy;
-        response.writeHead(200, headers).end(readFileSync(file));
+        response.writeHead(200, headersOf(file)).end(readFileSync(file));
     });
     await new Promise((done) => server.listen(0, '127.0.0.1', done));
     return { url: `http://127.0.0.1:${server.address().port}/`, requests,
@@ -134,27 +180,55 @@ export const tablets = [
     { name: '768 x 1024 tablet', width: 768, height: 1024, scale: 2 },
 ];
 
-// The page from its file, every other request aborted and kept in
-// `blocked`; the calculators are ready when it returns. A phone is a
-// mobile viewport with touch; `scale` is the device pixel ratio, which with
-// a viewport a zoom's share of the window's is the browser's zoom.
-// `policyViolations()` gives what the page's policy refused.
-export async function openPage(browser, { width = 800, height = 600, file = pagePath, ready = true, phone = false,
-                                          scale = 1 } = {}) {
+// Kept in the page from its start: what its policy refused.
+function watchPolicy() {
+    window.policyViolations = [];
+    document.addEventListener('securitypolicyviolation', (event) =>
+        window.policyViolations.push(`${event.violatedDirective}: ${event.blockedURI}`));
+}
+
+// A key with its modifiers, as playwright names them: 'Shift+Tab'.
+function keyParts(key) {
+    const parts = key.split('+');
+    return key.endsWith('++') ? [...parts.slice(0, -2), '+'] : parts;
+}
+
+// The page from its file, or from `url`, ready when the calculators are,
+// on a desktop or a phone (a mobile viewport with touch; `scale` is the
+// device pixel ratio, which with a viewport a zoom's share of the window's
+// is the browser's zoom). From a file in Chromium every other request is
+// aborted and kept in `blocked`.
+export async function openPage(browser, options = {}) {
+    const settings = { width: 800, height: 600, file: pagePath, url: null, ready: true, phone: false, scale: 1,
+                       ...options };
+    settings.url ||= pathToFileURL(settings.file).href;
+    const page = engine === 'firefox' ? await openFirefoxPage(browser, settings)
+        : engine === 'webkit' ? await openWebKitPage(browser, settings)
+        : await openChromiumPage(browser, settings);
+    if (settings.ready)
+        await page.waitReady();
+    return page;
+}
+
+async function openChromiumPage(browser, { width, height, url, phone, scale }) {
     const context = await browser.newContext({ viewport: { width, height }, isMobile: phone, hasTouch: phone,
                                                deviceScaleFactor: scale });
     const page = await context.newPage();
-    const url = pathToFileURL(file).href;
     page.blocked = [];
     page.errors = [];
+    page.console = [];
     page.on('pageerror', (error) => page.errors.push(error.message));
-    await page.addInitScript(() => {
-        window.policyViolations = [];
-        document.addEventListener('securitypolicyviolation', (event) =>
-            window.policyViolations.push(`${event.violatedDirective}: ${event.blockedURI}`));
-    });
+    page.on('console', (entry) => entry.type() === 'error' && page.console.push(entry.text()));
+    await page.addInitScript(watchPolicy);
     page.policyViolations = () => page.evaluate(() => window.policyViolations);
-    await page.route('**/*', (route) => {
+    page.pageErrors = async () => page.errors;
+    page.consoleErrors = async () => page.console;
+    page.press = (key) => page.keyboard.press(key);
+    page.addScript = (source) => page.evaluate(source);
+    page.waitReady = () => page.waitForSelector('html[data-ready="true"]', { state: 'attached' });
+    page.dispose = () => context.close();
+    page.evaluateInFrame = (fn) => page.frames()[1].evaluate(fn);
+    await page.route(url.startsWith('file:') ? '**/*' : 'no-such-url', (route) => {
         if (route.request().url() === url)
             return route.continue();
         page.blocked.push(route.request().url());
@@ -170,9 +244,192 @@ export async function openPage(browser, { width = 800, height = 600, file = page
         }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
     });
     await page.goto(url);
-    if (ready)
-        await page.waitForSelector('html[data-ready="true"]', { state: 'attached' });
     return page;
+}
+
+// Firefox by WebDriver BiDi: a context of its own for each page.
+async function openFirefoxPage(browser, { width, height, url, phone, scale }) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [], console = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (entry) => entry.type() === 'error' && console.push(entry.text()));
+    await page.setViewport({ width, height, isMobile: phone, hasTouch: phone, deviceScaleFactor: scale });
+    await page.evaluateOnNewDocument(watchPolicy);
+    page.policyViolations = () => page.evaluate(() => window.policyViolations);
+    page.pageErrors = async () => errors;
+    page.consoleErrors = async () => console;
+    page.press = async (key) => {
+        const parts = keyParts(key);
+        for (const modifier of parts.slice(0, -1))
+            await page.keyboard.down(modifier);
+        await page.keyboard.press(parts[parts.length - 1]);
+        for (const modifier of parts.slice(0, -1).reverse())
+            await page.keyboard.up(modifier);
+    };
+    page.addScript = (source) => page.evaluate(source);
+    page.fill = async (selector, text) => {
+        await page.$eval(selector, (input) => { input.focus(); input.select(); });
+        await (text ? page.keyboard.type(text) : page.keyboard.press('Delete'));
+    };
+    page.waitReady = () => page.waitForSelector('html[data-ready="true"]');
+    page.dispose = () => context.close();
+    page.evaluateInFrame = (fn) => page.frames()[1].evaluate(fn);
+    await page.goto(url);
+    return page;
+}
+
+// WebKitGTK: a WebKitWebDriver of its own for each page, driving a
+// MiniBrowser window on the X display; the window is sized so that its
+// viewport is the one asked for, as near as the window allows. A phone is
+// a narrow window: touch arrives as mouse events, the pixel ratio stays 1.
+// WebKit's console is not readable from here, and only the errors and
+// refusals after the page has loaded are seen.
+let selenium = null;
+async function openWebKitPage(browser, { width, height, url }) {
+    if (!process.env.DISPLAY)
+        throw new Error('WebKit needs an X display: run the tests with tests/web/run.sh');
+    selenium ||= await import('selenium-webdriver');
+    const port = await freePort();
+    const driverPath = program('TESSALY_WEBKIT_DRIVER', ['WebKitWebDriver'], 'webkit2gtk-driver');
+    const server = spawn(driverPath, [`--port=${port}`], { stdio: 'ignore' });
+    const miniBrowser = ['/usr/lib/x86_64-linux-gnu', '/usr/lib/aarch64-linux-gnu', '/usr/lib']
+        .map((folder) => join(folder, 'webkit2gtk-4.1/MiniBrowser')).find((path) => existsSync(path));
+    let driver = null;
+    for (let tries = 0; !driver; tries++) {
+        try {
+            driver = await new selenium.Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+                browserName: 'MiniBrowser',
+                'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } }).build();
+        } catch (error) {
+            if (tries > 50 || server.exitCode !== null)
+                throw error;
+            await new Promise((done) => setTimeout(done, 100));
+        }
+    }
+    const page = new WebKitPage(driver, server, browser.pages);
+    browser.pages.add(page);
+    return page.start(url, width, height);
+}
+
+function freePort() {
+    return new Promise((done, fail) => {
+        const probe = createNetServer().listen(0, '127.0.0.1', () => {
+            const { port } = probe.address();
+            probe.close(() => done(port));
+        }).on('error', fail);
+    });
+}
+
+const webDriverKeys = { Shift: 'SHIFT', Control: 'CONTROL', Alt: 'ALT', Tab: 'TAB', Enter: 'ENTER', Escape: 'ESCAPE',
+                        ArrowDown: 'ARROW_DOWN', ArrowUp: 'ARROW_UP', ArrowLeft: 'ARROW_LEFT',
+                        ArrowRight: 'ARROW_RIGHT', Home: 'HOME', End: 'END', PageDown: 'PAGE_DOWN',
+                        PageUp: 'PAGE_UP', Delete: 'DELETE', Backspace: 'BACK_SPACE', F4: 'F4' };
+
+class WebKitPage {
+    constructor(driver, server, pages) {
+        this.driver = driver;
+        this.server = server;
+        this.pages = pages;
+    }
+
+    async start(url, width, height) {
+        await this.driver.manage().setTimeouts({ script: 600000 });
+        const window = this.driver.manage().window();
+        await window.setRect({ width, height });
+        const seen = await this.evaluate(() => [innerWidth, innerHeight]);
+        await window.setRect({ width: 2 * width - seen[0], height: 2 * height - seen[1] });
+        await this.goto(url);
+        return this;
+    }
+
+    goto(url) {
+        return this.driver.get(url);
+    }
+
+    async evaluateInFrame(fn) {
+        await this.driver.switchTo().frame(0);
+        try {
+            return await this.evaluate(fn);
+        } finally {
+            await this.driver.switchTo().defaultContent();
+        }
+    }
+
+    async waitReady() {
+        await this.driver.wait(() => this.evaluate(() => document.documentElement.dataset.ready === 'true'), 20000);
+        // as one source: the page's policy refuses eval
+        await this.evaluate(`() => {
+            window.pageErrors = [];
+            addEventListener('error', (event) => window.pageErrors.push(event.message));
+            addEventListener('unhandledrejection', (event) => window.pageErrors.push(String(event.reason)));
+            (${watchPolicy})();
+        }`);
+    }
+
+    // The function (or its source) runs in the page with its one argument,
+    // as playwright's evaluate runs it; a promise is awaited.
+    async evaluate(fn, arg) {
+        const { value, error } = await this.driver.executeAsyncScript(
+            `const done = arguments[arguments.length - 1];
+             Promise.resolve().then(() => (${fn})(arguments[0]))
+                 .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));`,
+            arg);
+        if (error)
+            throw new Error(`in WebKit's page: ${error}`);
+        return value;
+    }
+
+    addScript(source) {
+        return this.driver.executeScript(source);
+    }
+
+    async click(selector) {
+        await this.driver.findElement(selenium.By.css(selector)).click();
+    }
+
+    tap(selector) {
+        return this.click(selector);
+    }
+
+    async fill(selector, text) {
+        const input = await this.driver.findElement(selenium.By.css(selector));
+        await this.driver.executeScript('arguments[0].focus(); arguments[0].select();', input);
+        await input.sendKeys(text || selenium.Key.DELETE);
+    }
+
+    async press(key) {
+        const parts = keyParts(key).map((part) => (webDriverKeys[part] ? selenium.Key[webDriverKeys[part]] : part));
+        let actions = this.driver.actions();
+        for (const modifier of parts.slice(0, -1))
+            actions = actions.keyDown(modifier);
+        actions = actions.sendKeys(parts[parts.length - 1]);
+        for (const modifier of parts.slice(0, -1).reverse())
+            actions = actions.keyUp(modifier);
+        await actions.perform();
+    }
+
+    policyViolations() {
+        return this.evaluate(() => window.policyViolations);
+    }
+
+    pageErrors() {
+        return this.evaluate(() => window.pageErrors);
+    }
+
+    async consoleErrors() {
+        return null;
+    }
+
+    async dispose() {
+        if (!this.pages.delete(this))
+            return;
+        try {
+            await this.driver.quit();
+        } finally {
+            this.server.kill();
+        }
+    }
 }
 
 // The label as the tab shows it, without its "&".
@@ -184,18 +441,27 @@ export function control(page, id) {
     return page.locator(`#page [data-control-id="${id}"]`);
 }
 
+// A tab by its label, as the page numbers it.
+export function tabSelector(label) {
+    const tab = layout.tabs.find((entry) => entry.label === label);
+    if (!tab)
+        throw new Error(`no tab ${label}`);
+    return `[role="tab"][data-page="${tab.page}"]`;
+}
+
 export async function selectTab(page, label) {
-    await page.getByRole('tab', { name: plainLabel(label), exact: true }).click();
+    await page.click(tabSelector(label));
 }
 
 // The README's first worked example typed in and computed: the frequency
 // field's text, 5033.069824 when the calculators work.
 export async function resonanceExample(page, resonance) {
+    const field = (name) => `#page [data-control-id="${quantity(resonance, name).field}"]`;
     await selectTab(page, resonance.label);
-    await control(page, quantity(resonance, 'inductance').field).fill('10');
-    await control(page, quantity(resonance, 'capacitance').field).fill('100');
-    await page.locator('#page button.default').click();
-    return control(page, quantity(resonance, 'frequency').field).inputValue();
+    await page.fill(field('inductance'), '10');
+    await page.fill(field('capacitance'), '100');
+    await page.click('#page button.default');
+    return page.evaluate((selector) => document.querySelector(selector).value, field('frequency'));
 }
 
 export async function focusedId(page) {
@@ -223,7 +489,7 @@ export async function message(page) {
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 export async function axeViolations(page, { targetSize = false } = {}) {
     if (!(await page.evaluate(() => Boolean(window.axe))))
-        await page.evaluate(axeSource);
+        await page.addScript(axeSource);
     const result = await page.evaluate((targetSize) =>
         window.axe.run(document, { rules: { 'target-size': { enabled: targetSize } } }), targetSize);
     return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
@@ -277,6 +543,15 @@ export async function resolvedColour(page, colour) {
     const painted = Object.keys(await pixelColours(probe))[0];
     await probe.evaluate((element) => element.remove());
     return { computed, painted };
+}
+
+// The web app's worker written again for the folder's files as they are
+// now, as the build writes it.
+export function writeWorker(folder, version) {
+    const worker = readFileSync(join(folder, 'service-worker.js'), 'utf8');
+    const files = [...worker.matchAll(/^ {4}'([^']+)': '[0-9a-f]{64}',$/gm)].map(([, file]) => file);
+    execFileSync('cmake', [`-DTEMPLATE=${join(top, 'web/service-worker.js')}`, `-DFOLDER=${folder}`,
+                           `-DVERSION=${version}`, `-DFILES=${files.join(';')}`, '-P', join(top, 'web/write_worker.cmake')]);
 }
 
 export function tessalyCalc() {

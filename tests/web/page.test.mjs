@@ -4,10 +4,12 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { control, describedPages, focusedId, launch, layout, message, openPage, pagePath, plainLabel, quantity,
-         runBatch, selectTab, workedExamples as examples } from './harness.mjs';
+import { control, describedPages, engine, focusedId, launch, layout, message, onlyIn, openPage, pagePath, plainLabel,
+         quantity, runBatch, selectTab, workedExamples as examples } from './harness.mjs';
 
 let browser;
+// What is not yet written in the calls every engine answers.
+const locators = onlyIn(['chromium'], "not yet written in the calls every engine answers");
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 before(async () => { browser = await launch(); });
 
@@ -25,7 +27,7 @@ const pixelsY = (units) => Math.round((units * 13) / 8);
 
 const windowOrder = [...layout.tabs].reverse();
 
-describe('the main window', { concurrency: true }, () => {
+describe('the main window', { concurrency: true, ...locators }, () => {
     test('shows the tabs in the window order with the About page selected and its texts and icon', async () => {
         const page = await openPage(browser);
         const tabs = await page.getByRole('tab').evaluateAll((tabs) => tabs.map((tab) => ({
@@ -93,7 +95,7 @@ describe('the main window', { concurrency: true }, () => {
 
 // The window's layout where the whole window fits the viewport, with no
 // scrolling, and the touch layout a pixel narrower or lower.
-test('the window layout is kept exactly while the window fits the viewport, no longer', async () => {
+test('the window layout is kept exactly while the window fits the viewport, no longer', locators, async () => {
     const html = readFileSync(pagePath, 'utf8');
     const [, width, height] = /@media \(min-width: (\d+)px\) and \(min-height: (\d+)px\)/.exec(html).map(Number);
     for (const [w, h, windowLayout] of [[width, height, true], [width - 1, height, false], [width, height - 1, false]]) {
@@ -123,7 +125,7 @@ const focusElsewhere = {
     wavelength: { 'quarter-wave': 'frequency', 'half-wave': 'frequency', 'full-wave': 'frequency' },
 };
 
-describe('the calculator pages', { concurrency: true }, () => {
+describe('the calculator pages', { concurrency: true, ...locators }, () => {
     test('give the worked examples with the window digits', async () => {
         const page = await openPage(browser);
         for (const example of examples) {
@@ -199,8 +201,8 @@ describe('the calculator pages', { concurrency: true }, () => {
 // The page's tab stops in template order, the checked radio button standing
 // for its group.
 async function tabStops(page, template) {
-    const checked = await page.locator('#page .radio').evaluateAll((labels) =>
-        labels.filter((label) => label.querySelector('input').checked).map((label) => Number(label.dataset.controlId)));
+    const checked = await page.evaluate(() => [...document.querySelectorAll('#page .radio')]
+        .filter((label) => label.querySelector('input').checked).map((label) => Number(label.dataset.controlId)));
     return layout.dialogs[template].controls
         .filter((c) => (c.kind === 'radio' ? checked.includes(c.id) : c.tabStop))
         .map((c) => c.id);
@@ -209,30 +211,45 @@ async function tabStops(page, template) {
 const selectedTabFocused = (page) => page.evaluate(() =>
     document.activeElement?.getAttribute('role') === 'tab' && document.activeElement.getAttribute('aria-selected'));
 
-describe('the keyboard', { concurrency: true }, () => {
+// Selectors and reads that every engine's page answers.
+const at = (id) => `#page [data-control-id="${id}"]`;
+const fieldAt = (command, name) => at(quantity(pages[command], name).field);
+const valueOf = (page, command, name) => page.evaluate((selector) => document.querySelector(selector).value,
+                                                       fieldAt(command, name));
+const focusOn = (page, selector) => page.evaluate((selector) => document.querySelector(selector).focus(), selector);
+const selectedTabSelector = '[role="tab"][aria-selected="true"]';
+const selectedTabText = (page) => page.evaluate((selector) => document.querySelector(selector).textContent,
+                                                selectedTabSelector);
+
+// Firefox focuses one page at a time, and WebKit's windows on one display
+// take the keys from one another: there the tests take their turns.
+describe('the keyboard', { concurrency: engine === 'chromium', timeout: 120000 }, () => {
     // As on any web page: the selected tab, the page's stops, then out to
     // the browser and round to the selected tab again.
-    test('Tab and Shift+Tab go from the selected tab through each page in template order and out', async () => {
+    test('Tab and Shift+Tab go from the selected tab through each page in template order and out',
+         onlyIn(['chromium'], 'Tab out of the document: headless Firefox gives the page no focus back, ' +
+                'and WebKitWebDriver\'s window keeps the focus within it'),
+         async () => {
         const page = await openPage(browser);
         for (const tab of layout.tabs.filter((tab) => tab.page > 0)) {
             await selectTab(page, tab.label);
             const stops = await tabStops(page, tab.template);
-            await page.getByRole('tab', { selected: true }).focus();
+            await focusOn(page, selectedTabSelector);
             for (let i = 0; i < stops.length; i++) {
-                await page.keyboard.press('Tab');
+                await page.press('Tab');
                 assert.equal(await focusedId(page), stops[i], `${tab.label}: Tab ${i + 1}`);
             }
-            await page.keyboard.press('Tab');
+            await page.press('Tab');
             assert.equal(await page.evaluate(() => document.activeElement === document.body), true,
                          `${tab.label}: Tab past the last stop leaves the page`);
-            await page.keyboard.press('Tab');
+            await page.press('Tab');
             assert.equal(await selectedTabFocused(page), 'true', `${tab.label}: and comes round to the selected tab`);
-            await control(page, stops[stops.length - 1]).focus();
+            await focusOn(page, at(stops[stops.length - 1]));
             for (let i = stops.length - 2; i >= 0; i--) {
-                await page.keyboard.press('Shift+Tab');
+                await page.press('Shift+Tab');
                 assert.equal(await focusedId(page), stops[i], `${tab.label}: Shift+Tab to stop ${i}`);
             }
-            await page.keyboard.press('Shift+Tab');
+            await page.press('Shift+Tab');
             assert.equal(await selectedTabFocused(page), 'true', `${tab.label}: Shift+Tab to the selected tab`);
         }
     });
@@ -240,45 +257,46 @@ describe('the keyboard', { concurrency: true }, () => {
     test('the arrow keys move the choice among the radio buttons alone, and choosing computes nothing', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
-        await field(page, 'resonance', 'inductance').fill('10');
-        await field(page, 'resonance', 'capacitance').fill('100');
-        await field(page, 'resonance', 'frequency').focus();
-        await page.keyboard.press('Shift+Tab');
+        await page.fill(fieldAt('resonance', 'inductance'), '10');
+        await page.fill(fieldAt('resonance', 'capacitance'), '100');
+        await focusOn(page, fieldAt('resonance', 'frequency'));
+        await page.press('Shift+Tab');
         const radios = layout.dialogs.RESONANCE.controls.filter((c) => c.kind === 'radio').map((c) => c.id);
         assert.equal(await focusedId(page), radios[0]);
         // from the first: down, right and the last wrap round to the first; up, left and the first to the last
         const steps = [['ArrowDown', 1], ['ArrowDown', 2], ['ArrowDown', 0], ['ArrowUp', 2], ['ArrowUp', 1],
                        ['ArrowRight', 2], ['ArrowRight', 0], ['ArrowLeft', 2], ['ArrowLeft', 1]];
         for (const [key, reached] of steps) {
-            await page.keyboard.press(key);
+            await page.press(key);
             assert.equal(await focusedId(page), radios[reached], key);
-            for (const id of radios)
-                assert.equal(await control(page, id).isChecked(), id === radios[reached], `${key}: ${id}`);
+            const checked = await page.evaluate((selectors) => selectors.map((selector) =>
+                document.querySelector(`${selector} input`).checked), radios.map(at));
+            assert.deepEqual(checked, radios.map((id) => id === radios[reached]), key);
         }
-        await page.keyboard.press('Tab');
+        await page.press('Tab');
         assert.equal(await focusedId(page), quantity(pages.resonance, 'frequency').field);
-        await page.keyboard.press('Shift+Tab');
+        await page.press('Shift+Tab');
         assert.equal(await focusedId(page), radios[1]);
         assert.equal(await message(page), null);
-        assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '');
+        assert.equal(await valueOf(page, 'resonance', 'frequency'), '');
     });
 
     test('Enter computes from every stop of a page', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
-        await field(page, 'resonance', 'inductance').fill('10');
-        await field(page, 'resonance', 'capacitance').fill('100');
+        await page.fill(fieldAt('resonance', 'inductance'), '10');
+        await page.fill(fieldAt('resonance', 'capacitance'), '100');
         const stops = await tabStops(page, 'RESONANCE');
         for (let tabs = 0; tabs < stops.length; tabs++) {
-            await field(page, 'resonance', 'frequency').fill('');
-            await page.getByRole('tab', { selected: true }).focus();
+            await page.fill(fieldAt('resonance', 'frequency'), '');
+            await focusOn(page, selectedTabSelector);
             for (let i = 0; i <= tabs; i++)
-                await page.keyboard.press('Tab');
+                await page.press('Tab');
             const from = await focusedId(page);
             assert.equal(from, stops[tabs]);
-            await page.keyboard.press('Enter');
+            await page.press('Enter');
             assert.equal(await message(page), null, `from ${from}`);
-            assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '5033.069824', `from ${from}`);
+            assert.equal(await valueOf(page, 'resonance', 'frequency'), '5033.069824', `from ${from}`);
             assert.equal(await focusedId(page), quantity(pages.resonance, 'capacitance').field, `from ${from}`);
         }
     });
@@ -289,16 +307,21 @@ describe('the keyboard', { concurrency: true }, () => {
         const { missing, field: focus } = quantity(pages.resonance, 'capacitance');
         const ways = ['Enter', 'Escape', 'click'];
         for (const way of ways) {
-            await field(page, 'resonance', 'frequency').focus();
-            await page.keyboard.press('Enter');
+            await focusOn(page, fieldAt('resonance', 'frequency'));
+            await page.press('Enter');
             assert.deepEqual(await message(page), { title: pages.resonance.title, text: missing }, way);
-            assert.equal(await page.evaluate(() => document.activeElement.closest('dialog')?.id), 'message', way);
-            const dialog = page.getByRole('alertdialog', { name: pages.resonance.title });
-            assert.equal(await dialog.getAttribute('aria-describedby'), 'message-text');
+            const dialog = await page.evaluate(() => {
+                const dialog = document.activeElement.closest('dialog');
+                return { id: dialog?.id, role: dialog?.getAttribute('role'), modal: dialog?.matches(':modal'),
+                         name: document.getElementById(dialog?.getAttribute('aria-labelledby'))?.textContent,
+                         description: dialog?.getAttribute('aria-describedby') };
+            });
+            assert.deepEqual(dialog, { id: 'message', role: 'alertdialog', modal: true, name: pages.resonance.title,
+                                       description: 'message-text' }, way);
             if (way === 'click')
-                await dialog.getByRole('button', { name: 'OK' }).click();
+                await page.click('#message button');
             else
-                await page.keyboard.press(way);
+                await page.press(way);
             assert.equal(await message(page), null, way);
             assert.equal(await focusedId(page), focus, way);
         }
@@ -317,15 +340,14 @@ describe('the keyboard', { concurrency: true }, () => {
                         '&About Tessaly', '&Resonance'];
         for (const label of labels) {
             const letter = label[label.indexOf('&') + 1].toLowerCase();
-            await page.keyboard.press(`Alt+${letter}`);
-            const selected = await page.getByRole('tab', { selected: true }).textContent();
-            assert.equal(selected, plainLabel(label), letter);
+            await page.press(`Alt+${letter}`);
+            assert.equal(await selectedTabText(page), plainLabel(label), letter);
             assert.equal(await focusedId(page), focusAt[label], letter);
         }
-        await field(page, 'resonance', 'inductance').fill('10');
-        await field(page, 'resonance', 'capacitance').fill('100');
-        await page.keyboard.press('Alt+o');
-        assert.equal(await field(page, 'resonance', 'frequency').inputValue(), '5033.069824');
+        await page.fill(fieldAt('resonance', 'inductance'), '10');
+        await page.fill(fieldAt('resonance', 'capacitance'), '100');
+        await page.press('Alt+o');
+        assert.equal(await valueOf(page, 'resonance', 'frequency'), '5033.069824');
         assert.equal(await focusedId(page), quantity(pages.resonance, 'capacitance').field);
     });
 
@@ -335,14 +357,14 @@ describe('the keyboard', { concurrency: true }, () => {
         let position = labels.length - 1;  // the About tab
         for (const [key, step] of [['Control+PageDown', 1], ['Control+PageDown', 1], ['Control+PageUp', -1],
                                    ['Control+PageUp', -1], ['Control+PageUp', -1]]) {
-            await page.keyboard.press(key);
+            await page.press(key);
             position = (position + step + labels.length) % labels.length;
-            assert.equal(await page.getByRole('tab', { selected: true }).textContent(), labels[position], key);
+            assert.equal(await selectedTabText(page), labels[position], key);
         }
     });
 });
 
-describe('a tab change', { concurrency: true }, () => {
+describe('a tab change', { concurrency: true, ...locators }, () => {
     test('gives a fresh page with its defaults; the selected tab clicked again keeps it', async () => {
         const page = await openPage(browser);
         await selectTab(page, '&Resonance');
@@ -395,7 +417,7 @@ async function showMessage(page) {
 const selectedTab = (page) => page.getByRole('tab', { selected: true }).textContent();
 const focusInMessage = (page) => page.evaluate(() => document.activeElement?.closest('dialog')?.id === 'message');
 
-describe('the message', { concurrency: true }, () => {
+describe('the message', { concurrency: true, ...locators }, () => {
     // Every key the page answers, and the browser's Tab: none reaches the page behind.
     const keys = ['Control+PageDown', 'Control+PageUp', 'Tab', 'Shift+Tab', 'ArrowRight', 'ArrowLeft', 'Home', 'End',
                   'Alt+h', 'Alt+a', 'Alt+o', 'Tab', 'Control+PageDown', 'Tab', 'Alt+t'];
@@ -448,7 +470,7 @@ describe('the message', { concurrency: true }, () => {
     }
 });
 
-describe('the tabs', { concurrency: true }, () => {
+describe('the tabs', { concurrency: true, ...locators }, () => {
     test('are the web tab pattern: the arrows, Home and End select and focus, one Tab stop at the selected tab', async () => {
         const page = await openPage(browser);
         const labels = windowOrder.map((tab) => plainLabel(tab.label));
@@ -570,7 +592,7 @@ async function drop(page, locator, text) {
     await session.detach();
 }
 
-describe('the fields', { concurrency: true }, () => {
+describe('the fields', { concurrency: true, ...locators }, () => {
     const long = `0.${'0'.repeat(9997)}1`;  // 10,000 characters
     const entries = [
         { how: 'typed', text: '1'.repeat(70), shown: '1'.repeat(63) },

@@ -1,19 +1,18 @@
 // The page's calculators against tessaly-calc: random states of every page,
-// typed into the page in Chromium and given to `tessaly-calc batch`, show the
+// set in the page in each engine and given to `tessaly-calc batch`, show the
 // same texts: every field, every unit and every message. The states are set
-// by script in the window's layout here, tapped in the touch layout in
-// touch_digits.test.mjs.
+// by script here, in the window's layout and on a phone; touch_digits.test.mjs
+// taps them in the touch layout.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { expectedOf, launch, openPage, randomStates, selectTab } from './harness.mjs';
+import { engine, expectedOf, launch, openPage, randomStates, selectTab } from './harness.mjs';
 
 const StatesPerPage = 1000;
 
-let browser, page, pages, results;
+let browser, pages, results;
 before(async () => {
     ({ pages, results } = randomStates(StatesPerPage));
     browser = await launch();
-    page = await openPage(browser);
 });
 after(() => browser?.close());
 
@@ -46,18 +45,24 @@ function runOnPage({ quantities, states }) {
     });
 }
 
-test('random states of every page show the texts of tessaly-calc batch', async (t) => {
-    for (const entry of pages) {
-        await t.test(entry.command, async () => {
-            await selectTab(page, entry.label);
-            const shown = await page.evaluate(runOnPage, { quantities: entry.quantities, states: entry.states });
-            assert.equal(shown.length, StatesPerPage);
-            const expected = results.get(entry);
-            assert.equal(expected.length, StatesPerPage);
-            for (let i = 0; i < shown.length; i++) {
-                const got = { texts: shown[i].texts, units: shown[i].units, message: shown[i].message };
-                assert.deepEqual(got, expectedOf(entry, entry.states[i], expected[i]), entry.states[i].line);
-            }
-        });
-    }
-});
+const layouts = [{ name: 'window', width: 800, height: 600 }, { name: 'phone', width: 390, height: 844, phone: true }];
+for (const { name, ...size } of layouts) {
+    test(`random states of every page show the texts of tessaly-calc batch in ${engine}, ${name} layout`, async (t) => {
+        const page = await openPage(browser, size);
+        for (const entry of pages) {
+            await t.test(entry.command, async () => {
+                await selectTab(page, entry.label);
+                const shown = await page.evaluate(runOnPage, { quantities: entry.quantities, states: entry.states });
+                assert.equal(shown.length, StatesPerPage);
+                const expected = results.get(entry);
+                assert.equal(expected.length, StatesPerPage);
+                for (let i = 0; i < shown.length; i++) {
+                    const got = { texts: shown[i].texts, units: shown[i].units, message: shown[i].message };
+                    assert.deepEqual(got, expectedOf(entry, entry.states[i], expected[i]), entry.states[i].line);
+                }
+            });
+        }
+        assert.deepEqual(await page.pageErrors(), []);
+        await page.dispose();
+    });
+}
