@@ -140,7 +140,8 @@ test('under its own policy the page refuses nothing it does: every page, the uni
             await selectTab(page, tab.label);
         await selectTab(page, '&Resonance');
         const unit = `#page [data-control-id="${quantity(pages.resonance, 'frequency').unitControl}"]`;
-        await page.click(unit);
+        // focused, not clicked: a click opens the list itself
+        await page.evaluate((unit) => document.querySelector(unit).focus(), unit);
         await page.press('Alt+ArrowDown');
         const list = await page.evaluate((unit) => document.querySelector(unit).getAttribute('aria-controls'), unit);
         await page.click(`#${list} > :nth-child(2)`);
