@@ -172,7 +172,7 @@ for commit in "${bases[@]}"; do
     echo
     echo "#### Against $commit, ${base_role[$commit]}"
     echo
-    echo "$(git log -1 --format='%h %s' "$commit" | cut -c1-100)"
+    git log -1 --format='%h %s' "$commit" | cut -c1-100
     echo
     load
     against_rows "$commit"
