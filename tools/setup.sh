@@ -13,7 +13,7 @@ run_packages=(cmake make python3
               wine wine32:i386 fonts-wine xvfb imagemagick)
 test_packages=(g++ googletest clang-14 libclang-rt-14-dev
                git build-essential debhelper dpkg-dev lintian desktop-file-utils nsis zip unzip man-db
-               libmpfr-dev shellcheck clang-format-14 openbox
+               libmpfr-dev shellcheck clang-format-14 openbox ccache
                lld-14 wasi-libc libclang-rt-14-dev-wasm32 chromium nodejs)
 # Debian's npm for the browser tests; a Node.js from elsewhere has its own,
 # and Debian's npm cannot be installed beside it.

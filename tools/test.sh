@@ -92,7 +92,9 @@ stage --after "native build" "browser tests" bash tests/web/run.sh
 # the native tests and the browser page take it up, and tessaly.exe with it
 # stays within 32 KiB.
 nine_page_build() {
-    local fixture=(-DBUILD_TESTING=ON -DTESSALY_FIXTURE_PAGE=ON)
+    local launcher fixture=(-DBUILD_TESTING=ON -DTESSALY_FIXTURE_PAGE=ON)
+    compiler_launcher
+    fixture+=("${launcher[@]}")
     cmake -S . -B build/fixture "${fixture[@]}" >/dev/null
     cmake --build build/fixture -j"$(nproc)"
     ctest --test-dir build/fixture --output-on-failure
@@ -107,7 +109,9 @@ stage "nine-page build" nine_page_build
 # The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then a bounded run of each fuzz target.
 sanitized() {
-    cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON >/dev/null
+    local launcher
+    compiler_launcher
+    cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON "${launcher[@]}" >/dev/null
     cmake --build build/sanitize -j"$(nproc)"
     ctest --test-dir build/sanitize --output-on-failure
 }
