@@ -84,7 +84,7 @@ stage "launcher tests" bash tests/package/launcher_test.sh
 stage "page configure check" bash tests/scripts/page_configure_test.sh
 
 stage "native build" build_native
-stage --after "native build" "native tests" ctest --test-dir build/native --output-on-failure
+stage --after "native build" "native tests" ctest --test-dir build/native -j"$(nproc)" --output-on-failure
 # The browser page in Debian's Chromium, against the native tessaly-calc.
 stage --after "native build" "browser tests" bash tests/web/run.sh
 
@@ -97,7 +97,7 @@ nine_page_build() {
     fixture+=("${launcher[@]}")
     cmake -S . -B build/fixture "${fixture[@]}" >/dev/null
     cmake --build build/fixture -j"$(nproc)"
-    ctest --test-dir build/fixture --output-on-failure
+    ctest --test-dir build/fixture -j"$(nproc)" --output-on-failure
     # A page costs the browser page about 4 KB: 64 KiB holds the product's.
     TESSALY_BUILD=$PWD/build/fixture TESSALY_PAGE_SIZE_LIMIT=$((72 * 1024)) bash tests/web/run.sh
     configure_win32 build/fixture-win32 "${fixture[@]}"
@@ -113,7 +113,7 @@ sanitized() {
     compiler_launcher
     cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON "${launcher[@]}" >/dev/null
     cmake --build build/sanitize -j"$(nproc)"
-    ctest --test-dir build/sanitize --output-on-failure
+    ctest --test-dir build/sanitize -j"$(nproc)" --output-on-failure
 }
 stage "sanitizer tests" sanitized
 stage fuzzing bash tools/fuzz.sh 60
@@ -121,9 +121,17 @@ stage fuzzing bash tools/fuzz.sh 60
 stage "Windows build" build_win32
 unset DISPLAY
 ensure_display
+# The end-to-end shards print each test as it ends, beside the other tests'
+# ctest lines: every line is written whole (sed -u passes on only whole
+# lines, each in one write), so they interleave but never garble.
 windows_tests() {
     ensure_prefix
-    ctest --test-dir build/win32 --output-on-failure
+    local status=0
+    ctest --test-dir build/win32 -j"$(nproc)" --output-on-failure -E '^e2e$' | sed -u 's/^/win32: /' &
+    local others=$!
+    bash tests/e2e/shards.sh build/win32/tessaly_e2e_tests.exe || status=1
+    wait "$others" || status=1
+    return $status
 }
 stage --after "Windows build" "Windows tests under Wine" windows_tests
 stage --after "Windows build" "package tests" bash tests/package/package_test.sh
