@@ -32,7 +32,7 @@ pids=()
 for ((index = 0; index < shards; index++)); do
     label="e2e $((index + 1))/$shards"
     (run_shard "$index" "$@" 2>&1 | tr -d '\r' | tee "$logs/$index" |
-        sed -unE "s|^\[ +(OK\|FAILED) +\] ([^ ]+ \([0-9]+ ms\))$|$label: \1 \2|p") &
+        sed -unE "s|^\[ +(OK\|FAILED\|SKIPPED) +\] ([^ ]+ \([0-9]+ ms\))$|$label: \1 \2|p") &
     pids+=($!)
 done
 
