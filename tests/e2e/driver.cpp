@@ -64,8 +64,7 @@ Tessaly::Tessaly()
     }
     tabs_ = GetDlgItem(main_, IDC_TABS);
     WaitFor(
-        "one page", [this] { return Page() != nullptr; },
-        [this] { return std::to_string(Pages().size()) + " pages"; });
+        "one page", [this] { return Page() != nullptr; }, [this] { return std::to_string(Pages().size()) + " pages"; });
     Settle();
 }
 
@@ -128,8 +127,7 @@ std::string Tessaly::ClassName(HWND window)
 void Tessaly::Settle()
 {
     DWORD_PTR original = 0;
-    if (!tabs_ || !Running() ||
-        !SendMessageTimeoutA(tabs_, TCM_GETTOOLTIPS, 0, 0, SMTO_NORMAL, 5000, &original))
+    if (!tabs_ || !Running() || !SendMessageTimeoutA(tabs_, TCM_GETTOOLTIPS, 0, 0, SMTO_NORMAL, 5000, &original))
         return;
     static DWORD_PTR markers;
     for (int round = 0; round < 2; round++) {

@@ -26,13 +26,14 @@ run_shard() {  # INDEX OPTIONS...
     GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$index wine "$tests" "$@"
 }
 
-# "[       OK ] Page.Test (812 ms)" becomes "e2e 1/2: OK Page.Test (812 ms)".
+# "[       OK ] Page.Test (812 ms)" becomes "e2e 1/2: OK Page.Test (812 ms)",
+# and a parameterised test's line drops its parameter's address.
 start=$SECONDS
 pids=()
 for ((index = 0; index < shards; index++)); do
     label="e2e $((index + 1))/$shards"
     (run_shard "$index" "$@" 2>&1 | tr -d '\r' | tee "$logs/$index" |
-        sed -unE "s|^\[ +(OK\|FAILED\|SKIPPED) +\] ([^ ]+ \([0-9]+ ms\))$|$label: \1 \2|p") &
+        sed -unE "s|^\[ +(OK\|FAILED\|SKIPPED) +\] ([^ ]+)(, where .*)? \(([0-9]+ ms)\)$|$label: \1 \2 (\4)|p") &
     pids+=($!)
 done
 
