@@ -3,7 +3,8 @@
 # Xvfb and a copy of the Wine prefix of its own, so that no shard's windows
 # take another's focus: one shard a core, or TESSALY_E2E_SHARDS. Each test's
 # result is printed as it finishes, one whole line at a time, and the whole
-# output of a shard that failed at the end.
+# output of a shard that failed at the end. Nothing between the tests and
+# the terminal holds lines back: tee writes as it reads, sed -u line by line.
 # Usage: shards.sh TESSALY_E2E_TESTS [GOOGLETEST OPTIONS...]
 set -uo pipefail
 tests=$1
@@ -32,8 +33,8 @@ start=$SECONDS
 pids=()
 for ((index = 0; index < shards; index++)); do
     label="e2e $((index + 1))/$shards"
-    (run_shard "$index" "$@" 2>&1 | tr -d '\r' | tee "$logs/$index" |
-        sed -unE "s|^\[ +(OK\|FAILED\|SKIPPED) +\] ([^ ]+)(, where .*)? \(([0-9]+ ms)\)$|$label: \1 \2 (\4)|p") &
+    (run_shard "$index" "$@" 2>&1 | tee "$logs/$index" |
+        sed -unE "s|\r$||; s|^\[ +(OK\|FAILED\|SKIPPED) +\] ([^ ]+)(, where .*)? \(([0-9]+ ms)\)$|$label: \1 \2 (\4)|p") &
     pids+=($!)
 done
 
@@ -41,7 +42,7 @@ failed=0
 for ((index = 0; index < shards; index++)); do
     if ! wait "${pids[$index]}"; then
         echo "e2e $((index + 1))/$shards FAILED; its output:"
-        sed -u "s|^|e2e $((index + 1))/$shards: |" "$logs/$index"
+        sed -u "s|\r$||; s|^|e2e $((index + 1))/$shards: |" "$logs/$index"
         failed=1
     fi
 done
