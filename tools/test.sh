@@ -36,16 +36,37 @@ stage() {
     done
     echo "tessaly: stage $name"
     set +e
-    (set -e; "$@")
-    status=$?
+    (set -e; "$@") 2>&1 | relay "$name" "$start"
+    status=${PIPESTATUS[0]}
     set -e
-    if [ $status -eq 0 ]; then
+    if [ "$status" -eq 0 ]; then
         passed+=("$name")
         echo "tessaly: stage $name passed in $((SECONDS - start)) s"
     else
         failed+=("$name")
         echo "tessaly: stage $name FAILED (exit status $status) after $((SECONDS - start)) s"
     fi
+}
+# Passes a stage's output on line by line, and after 30 s without a line
+# says that the stage still runs, so that nobody waits without a word. A
+# line comes out whole, or not yet.
+relay() {  # NAME START
+    local line='' part last=$SECONDS
+    while true; do
+        if IFS= read -r -t 5 part; then
+            printf '%s\n' "$line$part"
+            line='' last=$SECONDS
+        elif [ $? -gt 128 ]; then
+            line+=$part
+            if [ $((SECONDS - last)) -ge 30 ]; then
+                echo "tessaly: stage $1 still running, $((SECONDS - $2)) s so far"
+                last=$SECONDS
+            fi
+        else
+            [ -z "$line$part" ] || printf '%s\n' "$line$part"
+            return 0
+        fi
+    done
 }
 contains() {  # WORD LIST...
     local word=$1 item
