@@ -47,18 +47,18 @@ stage() {
         echo "tessaly: stage $name FAILED (exit status $status) after $((SECONDS - start)) s"
     fi
 }
-# Passes a stage's output on line by line, and after 30 s without a line
+# Passes a stage's output on line by line, and within 30 s of its last line
 # says that the stage still runs, so that nobody waits without a word. A
 # line comes out whole, or not yet.
 relay() {  # NAME START
     local line='' part last=$SECONDS
     while true; do
-        if IFS= read -r -t 5 part; then
+        if IFS= read -r -t 1 part; then
             printf '%s\n' "$line$part"
             line='' last=$SECONDS
         elif [ $? -gt 128 ]; then
             line+=$part
-            if [ $((SECONDS - last)) -ge 30 ]; then
+            if [ $((SECONDS - last)) -ge 29 ]; then
                 echo "tessaly: stage $1 still running, $((SECONDS - $2)) s so far"
                 last=$SECONDS
             fi
