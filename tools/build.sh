@@ -3,14 +3,18 @@
 build_native() {
     local testing
     testing=$(testing_option build/native)
-    cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release ${testing:+"$testing"} >/dev/null
+    local launcher=()
+    compiler_launcher
+    cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release ${testing:+"$testing"} "${launcher[@]}" >/dev/null
     cmake --build build/native -j"$(nproc)"
 }
 
 build_win32() {  # [cmake --build options...]
     local testing
     testing=$(testing_option build/win32)
-    configure_win32 build/win32 ${testing:+"$testing"}
+    local launcher=()
+    compiler_launcher
+    configure_win32 build/win32 ${testing:+"$testing"} "${launcher[@]}"
     cmake --build build/win32 -j"$(nproc)" "$@"
 }
 
@@ -23,6 +27,18 @@ testing_option() {
     elif [ ! -f "$1/CMakeCache.txt" ]; then
         echo -DBUILD_TESTING=OFF
     fi
+}
+
+# The tests' builds (TESSALY_TESTING=ON) compile through Debian's ccache when
+# it is there, into a cache in build/: the nine-page and the sanitizer builds
+# then compile again only what their options change, and a second run only
+# what was edited.
+# Sets the caller's array launcher to the options that say so.
+compiler_launcher() {
+    launcher=()
+    [ "${TESSALY_TESTING:-OFF}" = ON ] && command -v ccache >/dev/null || return 0
+    local command="env;CCACHE_DIR=$PWD/build/ccache;ccache"
+    launcher=("-DCMAKE_C_COMPILER_LAUNCHER=$command" "-DCMAKE_CXX_COMPILER_LAUNCHER=$command")
 }
 
 # A toolchain file counts only when a build folder is first configured;

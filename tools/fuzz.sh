@@ -36,6 +36,20 @@ for target in "${targets[@]}"; do
     pids[$target]=$!
 done
 
+# A line every 15 s while they run: the inputs each has run so far, as its
+# log last counted them.
+step=15
+for ((elapsed = step; elapsed < seconds; elapsed += step)); do
+    sleep "$step"
+    [ -n "$(jobs -rp)" ] || break
+    line="fuzz: $elapsed s of $seconds:"
+    for target in "${targets[@]}"; do
+        runs=$(grep -aoE '^#[0-9]+' "$build/$target.log" | tail -n 1 || true)
+        line+=" $target ${runs#\#},"
+    done
+    echo "${line%,} inputs"
+done
+
 failed=0
 for target in "${targets[@]}"; do
     if wait "${pids[$target]}"; then

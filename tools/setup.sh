@@ -19,7 +19,7 @@ package_packages=(cmake make python3
                   clang-14 lld-14 wasi-libc libclang-rt-14-dev-wasm32 nettle-dev)
 test_packages=(g++ googletest libclang-rt-14-dev
                git lintian desktop-file-utils unzip man-db
-               libmpfr-dev shellcheck clang-format-14 openbox chromium firefox-esr webkit2gtk-driver nodejs)
+               libmpfr-dev shellcheck clang-format-14 openbox ccache chromium firefox-esr webkit2gtk-driver nodejs)
 # Debian's npm for the browser tests; a Node.js from elsewhere has its own,
 # and Debian's npm cannot be installed beside it.
 command -v npm >/dev/null || test_packages+=(npm)

@@ -36,16 +36,37 @@ stage() {
     done
     echo "tessaly: stage $name"
     set +e
-    (set -e; "$@")
-    status=$?
+    (set -e; "$@") 2>&1 | relay "$name" "$start"
+    status=${PIPESTATUS[0]}
     set -e
-    if [ $status -eq 0 ]; then
+    if [ "$status" -eq 0 ]; then
         passed+=("$name")
         echo "tessaly: stage $name passed in $((SECONDS - start)) s"
     else
         failed+=("$name")
         echo "tessaly: stage $name FAILED (exit status $status) after $((SECONDS - start)) s"
     fi
+}
+# Passes a stage's output on line by line, and within 30 s of its last line
+# says that the stage still runs, so that nobody waits without a word. A
+# line comes out whole, or not yet.
+relay() {  # NAME START
+    local line='' part last=$SECONDS
+    while true; do
+        if IFS= read -r -t 1 part; then
+            printf '%s\n' "$line$part"
+            line='' last=$SECONDS
+        elif [ $? -gt 128 ]; then
+            line+=$part
+            if [ $((SECONDS - last)) -ge 29 ]; then
+                echo "tessaly: stage $1 still running, $((SECONDS - $2)) s so far"
+                last=$SECONDS
+            fi
+        else
+            [ -z "$line$part" ] || printf '%s\n' "$line$part"
+            return 0
+        fi
+    done
 }
 contains() {  # WORD LIST...
     local word=$1 item
@@ -85,7 +106,7 @@ stage "page configure check" bash tests/scripts/page_configure_test.sh
 stage "half-added unit check" bash tests/scripts/half_added_unit_test.sh
 
 stage "native build" build_native
-stage --after "native build" "native tests" ctest --test-dir build/native --output-on-failure
+stage --after "native build" "native tests" ctest --test-dir build/native -j"$(nproc)" --output-on-failure
 # The browser page in Debian's Chromium, against the native tessaly-calc.
 stage --after "native build" "browser tests" bash tests/web/run.sh
 
@@ -93,12 +114,17 @@ stage --after "native build" "browser tests" bash tests/web/run.sh
 # the native tests and the browser page take it up, and tessaly.exe with it
 # stays within 32 KiB.
 nine_page_build() {
-    local fixture=(-DBUILD_TESTING=ON -DTESSALY_FIXTURE_PAGE=ON)
+    local launcher fixture=(-DBUILD_TESTING=ON -DTESSALY_FIXTURE_PAGE=ON)
+    compiler_launcher
+    fixture+=("${launcher[@]}")
     cmake -S . -B build/fixture "${fixture[@]}" >/dev/null
     cmake --build build/fixture -j"$(nproc)"
-    ctest --test-dir build/fixture --output-on-failure
+    ctest --test-dir build/fixture -j"$(nproc)" --output-on-failure
     # A page costs the browser page about 4 KB: 70 KiB holds the product's.
-    TESSALY_BUILD=$PWD/build/fixture TESSALY_PAGE_SIZE_LIMIT=$((78 * 1024)) bash tests/web/run.sh
+    # The engines differ on the product's page already: Chromium shows the
+    # ninth page taken up.
+    TESSALY_BUILD=$PWD/build/fixture TESSALY_PAGE_SIZE_LIMIT=$((78 * 1024)) TESSALY_ENGINES=chromium \
+        bash tests/web/run.sh
     configure_win32 build/fixture-win32 "${fixture[@]}"
     cmake --build build/fixture-win32 -j"$(nproc)" --target tessaly
     ctest --test-dir build/fixture-win32 -R '^size$' --output-on-failure
@@ -108,9 +134,11 @@ stage "nine-page build" nine_page_build
 # The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then a bounded run of each fuzz target.
 sanitized() {
-    cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON >/dev/null
+    local launcher
+    compiler_launcher
+    cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON "${launcher[@]}" >/dev/null
     cmake --build build/sanitize -j"$(nproc)"
-    ctest --test-dir build/sanitize --output-on-failure
+    ctest --test-dir build/sanitize -j"$(nproc)" --output-on-failure
 }
 stage "sanitizer tests" sanitized
 stage fuzzing bash tools/fuzz.sh 60
@@ -118,9 +146,17 @@ stage fuzzing bash tools/fuzz.sh 60
 stage "Windows build" build_win32
 unset DISPLAY
 ensure_display
+# The end-to-end shards print each test as it ends, beside the other tests'
+# ctest lines: every line is written whole (sed -u passes on only whole
+# lines, each in one write), so they interleave but never garble.
 windows_tests() {
     ensure_prefix
-    ctest --test-dir build/win32 --output-on-failure
+    local status=0
+    ctest --test-dir build/win32 -j"$(nproc)" --output-on-failure -E '^e2e$' | sed -u 's/^/win32: /' &
+    local others=$!
+    bash tests/e2e/shards.sh build/win32/tessaly_e2e_tests.exe || status=1
+    wait "$others" || status=1
+    return $status
 }
 stage --after "Windows build" "Windows tests under Wine" windows_tests
 stage --after "Windows build" "package tests" bash tests/package/package_test.sh

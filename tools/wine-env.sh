@@ -10,24 +10,39 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Starts a private Xvfb when there is no display, and sets DISPLAY to it.
-# The caller stops it with stop_private_display.
+# Xvfb picks the number itself (-displayfd), one no other X server holds,
+# and writes it once it takes connections: runs side by side, of this tree
+# or another, never clash. The caller stops it with stop_private_display.
 private_xvfb=
 ensure_display() {
     [ -n "${DISPLAY:-}" ] && return 0
-    local n
-    for n in $(seq 90 130); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        private_xvfb=$!
-        local _
-        for _ in $(seq 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && { export DISPLAY=:$n; return 0; }
-            kill -0 "$private_xvfb" 2>/dev/null || break
-            sleep 0.1
-        done
+    local number _
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    private_xvfb=$!
+    for _ in $(seq 300); do
+        if [ -s "$number" ]; then
+            DISPLAY=:$(cat "$number")
+            export DISPLAY
+            rm -f "$number"
+            return 0
+        fi
+        kill -0 "$private_xvfb" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$number"
+    kill "$private_xvfb" 2>/dev/null || true
+    private_xvfb=
     echo "could not start Xvfb" >&2
     return 1
+}
+
+# A private Xvfb of this shell's own, whatever display it was given: for
+# programs whose windows must not meet another's.
+own_display() {
+    unset DISPLAY
+    private_xvfb=
+    ensure_display
 }
 
 stop_private_display() {
@@ -87,4 +102,30 @@ ensure_prefix() {
         wineserver -w
         touch "$WINEPREFIX/.tessaly-ready"
     ) 9>"$WINEPREFIX.lock"
+}
+
+# Points WINEPREFIX at a fresh copy of the project's prefix that no other
+# process has: copy N is taken with a lock on N.lock, held until this shell
+# and what it started (wineserver too) have ended, so that shards, and two
+# test commands at once, each get their own wineserver, focus and files.
+# Wine's own DLLs in system32, nine tenths of the prefix and never written
+# in place, are hard links; the rest is copied.
+own_prefix() {
+    ensure_prefix || return 1
+    local base=$WINEPREFIX copies=$WINEPREFIX-copies n lock
+    mkdir -p "$copies"
+    for n in $(seq 1 256); do
+        exec {lock}>>"$copies/$n.lock"
+        if flock -n "$lock"; then
+            rm -rf "${copies:?}/$n"
+            mkdir -p "$copies/$n/drive_c/windows"
+            cp -al "$base/drive_c/windows/system32" "$copies/$n/drive_c/windows/"
+            tar -C "$base" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$copies/$n" -xf -
+            export WINEPREFIX=$copies/$n
+            return 0
+        fi
+        exec {lock}>&-
+    done
+    echo "no free copy of the Wine prefix in $copies" >&2
+    return 1
 }

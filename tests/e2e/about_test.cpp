@@ -174,7 +174,6 @@ TEST(AboutPage, ClicksEnterAndSpaceChangeNothing)
         PostMessageA(page, WM_KEYUP, key, 0xC0000001);
     }
     PostMessageA(page, WM_COMMAND, IDOK, 0);
-    Sleep(200);
     app.Settle();
 
     EXPECT_TRUE(app.Running());

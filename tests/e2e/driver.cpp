@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 // TESSALY_EXE names another copy: the packages' tests start the installed one.
@@ -46,20 +47,48 @@ Tessaly::Tessaly(const std::string &program)
                         &process_))
         return;
     WaitForInputIdle(process_.hProcess, 10000);
-    for (int i = 0; i < 200 && !main_; i++) {
-        MainSearch search = {process_.dwProcessId, nullptr};
-        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found && IsWindowVisible(search.found))
-            main_ = search.found;
-        else
-            Sleep(50);
-    }
-    if (!main_)
+    bool shown = WaitFor(
+        "the main window, shown",
+        [this] {
+            MainSearch search = {process_.dwProcessId, nullptr};
+            EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
+            if (search.found && IsWindowVisible(search.found))
+                main_ = search.found;
+            return main_ != nullptr || !Running();
+        },
+        [this] { return Running() ? "no visible window \"Tessaly\"" : "the program ended"; });
+    if (!shown || !main_) {
+        main_ = nullptr;
         return;
+    }
     tabs_ = GetDlgItem(main_, IDC_TABS);
-    for (int i = 0; i < 100 && !Page(); i++)
-        Sleep(50);
+    WaitFor(
+        "one page", [this] { return Page() != nullptr; }, [this] { return std::to_string(Pages().size()) + " pages"; });
     Settle();
+}
+
+static void ReportToStandardError(const std::string &report)
+{
+    std::fprintf(stderr, "%s\n", report.c_str());
+}
+
+void (*Tessaly::TimedOut)(const std::string &report) = ReportToStandardError;
+
+bool Tessaly::WaitFor(const std::string &what, const std::function<bool()> &reached,
+                      const std::function<std::string()> &seen, DWORD milliseconds)
+{
+    DWORD start = GetTickCount();
+    while (!reached()) {
+        if (GetTickCount() - start >= milliseconds) {
+            TimedOut("waited " + std::to_string(milliseconds) + " ms for " + what + ", and saw " + seen());
+            return false;
+        }
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        Sleep(1);
+    }
+    return true;
 }
 
 Tessaly::~Tessaly()
@@ -89,11 +118,31 @@ std::string Tessaly::ClassName(HWND window)
     return name;
 }
 
+// What was posted to the program is handled in order by its one thread: a
+// marker posted after it, read back, shows that the thread has come to it.
+// The marker is the tab control's tooltip window, which the program never
+// has, put back as it was. Twice: the first marker may come before the
+// characters TranslateMessage posts for keys handled just before it.
 void Tessaly::Settle()
 {
-    DWORD_PTR result;
-    if (main_)
-        SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    DWORD_PTR original = 0;
+    if (!tabs_ || !Running() || !SendMessageTimeoutA(tabs_, TCM_GETTOOLTIPS, 0, 0, SMTO_NORMAL, 5000, &original))
+        return;
+    static DWORD_PTR markers;
+    for (int round = 0; round < 2; round++) {
+        DWORD_PTR marker = 0x7E570000 | (++markers & 0xFFFF);
+        DWORD_PTR now = original;
+        PostMessageA(tabs_, TCM_SETTOOLTIPS, marker, 0);
+        WaitFor(
+            "the program to handle what was posted to it",
+            [&] {
+                return !Running() || !IsWindow(tabs_) ||
+                       (SendMessageTimeoutA(tabs_, TCM_GETTOOLTIPS, 0, 0, SMTO_NORMAL, 5000, &now) && now == marker);
+            },
+            [] { return std::string("its thread busy"); });
+    }
+    if (Running() && IsWindow(tabs_))
+        SendMessageTimeoutA(tabs_, TCM_SETTOOLTIPS, original, 0, SMTO_NORMAL, 5000, nullptr);
 }
 
 namespace {
@@ -183,7 +232,6 @@ void Tessaly::ClickTab(int position)
     LPARAM point = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     PostMessageA(tabs_, WM_LBUTTONDOWN, MK_LBUTTON, point);
     PostMessageA(tabs_, WM_LBUTTONUP, 0, point);
-    Sleep(100);
     Settle();
 }
 
@@ -271,7 +319,6 @@ void Tessaly::Type(int id, const std::string &text)
         edit = control;
     for (unsigned char c : text)
         PostMessageA(edit, WM_CHAR, c, 1);
-    Sleep(50);
     Settle();
 }
 
@@ -322,27 +369,27 @@ void Tessaly::Press(int id)
     Settle();
 }
 
+// A box comes up while the program handles what opens it, before it comes
+// to the marker Settle posts: once settled, it is there or it never comes.
 bool Tessaly::FindErrorBox(ErrorBox &box)
 {
     HWND page = Page();
-    for (int i = 0; i < 20; i++) {
-        std::vector<HWND> boxes = OwnedDialogs(page);
-        if (!boxes.empty()) {
-            box.window = boxes[0];
-            box.caption = WindowText(box.window);
-            box.text = WindowText(GetDlgItem(box.window, 0xFFFF));
-            return true;
-        }
-        Sleep(25);
-    }
-    return false;
+    Settle();
+    std::vector<HWND> boxes = OwnedDialogs(page);
+    if (boxes.empty())
+        return false;
+    box.window = boxes[0];
+    box.caption = WindowText(box.window);
+    box.text = WindowText(GetDlgItem(box.window, 0xFFFF));
+    return true;
 }
 
 void Tessaly::Dismiss(const ErrorBox &box)
 {
     PostMessageA(box.window, WM_COMMAND, IDOK, 0);
-    for (int i = 0; i < 100 && IsWindow(box.window); i++)
-        Sleep(20);
+    WaitFor(
+        "the box \"" + box.text + "\" to close", [&box] { return !IsWindow(box.window); },
+        [&box] { return "it still up, \"" + WindowText(box.window) + "\""; });
     Settle();
 }
 
@@ -406,7 +453,6 @@ void Tessaly::Key(WORD key)
     LPARAM data = 1 | (MapVirtualKeyA(key, MAPVK_VK_TO_VSC) << 16) | (IsExtendedKey(key) ? 1 << 24 : 0);
     PostMessageA(target, WM_KEYDOWN, key, data);
     PostMessageA(target, WM_KEYUP, key, data | 0xC0000000);
-    Sleep(100);
     Settle();
 }
 
@@ -432,7 +478,15 @@ void Tessaly::Chord(std::initializer_list<WORD> modifiers, WORD key)
     inputs.push_back(KeyInput(key, true));
     for (auto modifier = modifiers.end(); modifier != modifiers.begin();)
         inputs.push_back(KeyInput(*--modifier, true));
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    SendRealInput(inputs.data(), inputs.size());
+}
+
+// Real input comes to a thread after everything posted to it, so no marker
+// posted can follow it, and Wine keeps what the thread has read of the keys
+// to itself: this one kind of action waits a moment before it settles.
+void Tessaly::SendRealInput(INPUT *inputs, size_t count)
+{
+    SendInput(static_cast<UINT>(count), inputs, sizeof(INPUT));
     Sleep(100);
     Settle();
 }
@@ -448,7 +502,5 @@ void Tessaly::MouseClick(POINT screen)
     }
     inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
     inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-    SendInput(3, inputs, sizeof(INPUT));
-    Sleep(100);
-    Settle();
+    SendRealInput(inputs, 3);
 }

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -73,7 +74,15 @@ public:
     void Chord(std::initializer_list<WORD> modifiers, WORD key);
     void MouseClick(POINT screen);  // real input: moves the pointer there and clicks
 
-    void Settle();  // returns once the program has handled what was sent or posted
+    // Returns once the program has handled what was sent or posted to it.
+    void Settle();
+    // Waits up to the time-out for a state; when it does not come, reports
+    // what it waited for and what it saw instead (TimedOut), and gives false.
+    bool WaitFor(const std::string &what, const std::function<bool()> &reached,
+                 const std::function<std::string()> &seen, DWORD milliseconds = 10000);
+    // Where time-outs are reported: the test's failure, in the tests; by
+    // default, standard error.
+    static void (*TimedOut)(const std::string &report);
     bool Running();
     // Waits for the program to end; gives its exit code, or STILL_ACTIVE.
     DWORD WaitForExit(DWORD milliseconds = 10000);
@@ -83,6 +92,8 @@ public:
     static std::string ClassName(HWND window);
 
 private:
+    void SendRealInput(INPUT *inputs, size_t count);
+
     PROCESS_INFORMATION process_ = {};
     HWND main_ = nullptr;
     HWND tabs_ = nullptr;

@@ -338,7 +338,6 @@ TEST(Keyboard, CharactersBeyondAsciiReachTheFieldUnchanged)
     HWND field = app.Control(FrequencyField);
     for (const wchar_t *c = typed; *c; c++)
         PostMessageW(field, WM_CHAR, *c, 1);
-    Sleep(50);
     app.Settle();
     wchar_t text[16] = L"";
     SendMessageW(field, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text));

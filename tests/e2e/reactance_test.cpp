@@ -1,24 +1,10 @@
 // The two reactance tabs in the real window: one template relabelled by each
-// page, each tab starting afresh from its own defaults, worked examples and
-// messages with the focus they leave.
-#include "driver.h"
-
-#include <gtest/gtest.h>
+// page, each tab starting afresh from its own defaults, and typed keys; their
+// worked examples and messages come from their tables (page_cases_test.cpp).
+#include "reactance_cases.h"
+#include "window_cases.h"
 
 namespace {
-
-enum {
-    ReactanceButton = IDC_REACTANCE_REACTANCE_BUTTON,
-    FrequencyButton = IDC_REACTANCE_FREQUENCY_BUTTON,
-    ComponentButton = IDC_REACTANCE_COMPONENT_BUTTON,
-    FrequencyField = IDC_REACTANCE_FREQUENCY,
-    FrequencyUnit = IDC_REACTANCE_FREQUENCY_UNIT,
-    ComponentField = IDC_REACTANCE_COMPONENT,
-    ComponentUnit = IDC_REACTANCE_COMPONENT_UNIT,
-    ReactanceField = IDC_REACTANCE_REACTANCE,
-    ReactanceUnit = IDC_REACTANCE_REACTANCE_UNIT,
-    ComponentGroup = IDC_REACTANCE_COMPONENT_GROUP,
-};
 
 struct Tab {
     const char *label, *pageText, *componentName;
@@ -70,57 +56,6 @@ TEST(ReactancePages, EachTabRelabelsTheTemplateAndStartsFromItsDefaults)
     ExpectDefaults(app, Capacitive);
 }
 
-struct Example {
-    const Tab *tab;
-    int button;
-    const char *frequency, *second, *reactance;
-    int frequencyUnit, secondUnit, reactanceUnit;
-    int field;
-    const char *written;
-    int focus;
-};
-
-// Units by index: frequency Hz kHz mHz, capacitance uf pf, inductance mh uh,
-// reactance Ohms kOhms mOhms.
-// clang-format off
-static const Example Examples[] = {
-//   tab          computing        frequency second reactance f  s  x  field           written            focus
-    {&Capacitive, ReactanceButton, "7",      "100", "",       2, 1, 0, ReactanceField, "227.370911",      ComponentField},
-    {&Capacitive, ReactanceButton, "7000",   "100", "",       1, 1, 1, ReactanceField, "0.227371",        ComponentField},
-    {&Capacitive, FrequencyButton, "",       "100", "50",     0, 1, 0, FrequencyField, "31831928.000000", ComponentField},
-    {&Capacitive, ComponentButton,    "7",      "",    "50",     2, 1, 0, ComponentField,    "454.741821",      FrequencyField},
-    {&Inductive,  ReactanceButton, "7",      "10",  "",       2, 1, 0, ReactanceField, "439.809998",      ComponentField},
-    {&Inductive,  FrequencyButton, "",       "10",  "500",    1, 1, 0, FrequencyField, "7957.981934",     ComponentField},
-    {&Inductive,  ComponentButton,    "7",      "",    "500",    2, 0, 0, ComponentField,    "0.011369",        FrequencyField},
-};
-// clang-format on
-
-TEST(ReactancePages, WorkedExamples)
-{
-    Tessaly app;
-    ASSERT_TRUE(app.Started());
-    const Tab *shown = nullptr;
-    for (const Example &example : Examples) {
-        SCOPED_TRACE(std::string(example.tab->pageText) + ": " + example.written);
-        if (example.tab != shown) {
-            app.SelectTab(example.tab->label);
-            shown = example.tab;
-        }
-        app.ClickRadio(example.button);
-        app.SetText(FrequencyField, example.frequency);
-        app.SetText(ComponentField, example.second);
-        app.SetText(ReactanceField, example.reactance);
-        app.ChooseUnit(FrequencyUnit, example.frequencyUnit);
-        app.ChooseUnit(ComponentUnit, example.secondUnit);
-        app.ChooseUnit(ReactanceUnit, example.reactanceUnit);
-        app.PressOK();
-        ErrorBox box;
-        EXPECT_FALSE(app.FindErrorBox(box)) << box.text;
-        EXPECT_EQ(app.Text(example.field), example.written);
-        EXPECT_EQ(app.FocusId(), example.focus);
-    }
-}
-
 TEST(ReactancePages, TheDefaultsComputeTheReactanceFromTypedKeys)
 {
     Tessaly app;
@@ -133,52 +68,7 @@ TEST(ReactancePages, TheDefaultsComputeTheReactanceFromTypedKeys)
     EXPECT_EQ(app.FocusId(), ComponentField);
 }
 
-struct Error {
-    const Tab *tab;
-    int button;
-    const char *frequency, *second, *reactance;
-    const char *message;
-    int focus;
-};
-
-// clang-format off
-static const Error Errors[] = {
-//   tab          computing        frequency second reactance message                              focus
-    {&Capacitive, FrequencyButton, "",       "",    "abc",    "Invalid reactance value entered",   ReactanceField},
-    {&Capacitive, FrequencyButton, "",       "",    "",       "Capacitance value missing",         ComponentField},
-    {&Capacitive, ComponentButton,    "",       "",    "",       "Frequency value missing",           FrequencyField},
-    {&Inductive,  ReactanceButton, "7",      "x",   "",       "Invalid inductance value entered",  ComponentField},
-    {&Inductive,  ReactanceButton, "",       "",    "",       "Inductance value missing",          ComponentField},
-    {&Inductive,  ComponentButton,    "7",      "",    "0",      "Reactance value missing",           ReactanceField},
-};
-// clang-format on
-
-TEST(ReactancePages, ErrorsShowTheirBoxAndMoveTheFocus)
-{
-    Tessaly app;
-    ASSERT_TRUE(app.Started());
-    const Tab *shown = nullptr;
-    for (const Error &error : Errors) {
-        SCOPED_TRACE(error.message);
-        if (error.tab != shown) {
-            app.SelectTab(error.tab->label);
-            shown = error.tab;
-        }
-        app.ClickRadio(error.button);
-        app.SetText(FrequencyField, error.frequency);
-        app.SetText(ComponentField, error.second);
-        app.SetText(ReactanceField, error.reactance);
-        app.PressOK();
-        ErrorBox box;
-        ASSERT_TRUE(app.FindErrorBox(box));
-        EXPECT_EQ(box.caption, "Reactance");
-        EXPECT_EQ(box.text, error.message);
-        app.Dismiss(box);
-        EXPECT_EQ(app.FocusId(), error.focus);
-        EXPECT_EQ(app.Text(FrequencyField), error.frequency);
-        EXPECT_EQ(app.Text(ComponentField), error.second);
-        EXPECT_EQ(app.Text(ReactanceField), error.reactance);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(CapacitiveReactance, WindowCases, ::testing::Values(Given(&CapacitiveTables)));
+INSTANTIATE_TEST_SUITE_P(InductiveReactance, WindowCases, ::testing::Values(Given(&InductiveTables)));
 
 }  // namespace

@@ -1,23 +1,11 @@
 // The Wavelength page in the real window: defaults, the round trip from a
-// frequency to its wavelengths in feet and inches and back, and messages
-// with the focus they leave.
-#include "driver.h"
-
-#include <gtest/gtest.h>
+// frequency to its wavelengths in feet and inches and back, and the refilled
+// velocity factor; its worked examples and messages come from its tables
+// (page_cases_test.cpp).
+#include "wavelength_cases.h"
+#include "window_cases.h"
 
 namespace {
-
-enum {
-    QuarterField = IDC_WAVELENGTH_QUARTER,
-    LengthUnit = IDC_WAVELENGTH_LENGTH_UNIT,
-    VelocityField = IDC_WAVELENGTH_VELOCITY,
-    FrequencyField = IDC_WAVELENGTH_FREQUENCY,
-    FrequencyUnit = IDC_WAVELENGTH_FREQUENCY_UNIT,
-    HalfField = IDC_WAVELENGTH_HALF,
-    FullField = IDC_WAVELENGTH_FULL,
-};
-
-enum { Meters, Centimeters, FeetInches, Inches };
 
 TEST(WavelengthPage, StartsWithItsDefaults)
 {
@@ -79,49 +67,6 @@ TEST(WavelengthPage, MetresAndCentimetresWithAnEmptyVelocityFactor)
     EXPECT_EQ(app.Text(QuarterField), "1071.428589");
 }
 
-struct Error {
-    const char *frequency, *velocity, *quarter, *half, *full;
-    const char *message;
-    int focus;
-};
-
-// clang-format off
-static const Error Errors[] = {
-//   frequency velocity quarter half   full   message                                     focus
-    {"abc",    "",      "",     "",    "",    "Invalid frequency value entered",          FrequencyField},
-    {"7",      "x",     "",     "",    "",    "Invalid velocity factor entered",          VelocityField},
-    {"",       "1.0",   "abc",  "20",  "",    "Invalid length value entered (1/4 wave)",  FrequencyField},
-    {"",       "1.0",   "",     "abc", "",    "Invalid length value entered (1/2 wave)",  FrequencyField},
-    {"",       "1.0",   "",     "",    "abc", "Invalid length value entered (full wave)", FrequencyField},
-    {"",       "1.0",   "0",    "20",  "",    "Frequency value missing",                  FrequencyField},
-};
-// clang-format on
-
-TEST(WavelengthPage, ErrorsShowTheirBoxAndMoveTheFocus)
-{
-    Tessaly app;
-    ASSERT_TRUE(app.Started());
-    app.SelectTab("&Wavelength");
-    for (const Error &error : Errors) {
-        SCOPED_TRACE(error.message);
-        app.SetText(FrequencyField, error.frequency);
-        app.SetText(VelocityField, error.velocity);
-        app.SetText(QuarterField, error.quarter);
-        app.SetText(HalfField, error.half);
-        app.SetText(FullField, error.full);
-        app.PressOK();
-        ErrorBox box;
-        ASSERT_TRUE(app.FindErrorBox(box));
-        EXPECT_EQ(box.caption, "Wavelength");
-        EXPECT_EQ(box.text, error.message);
-        app.Dismiss(box);
-        EXPECT_EQ(app.FocusId(), error.focus);
-        EXPECT_EQ(app.Text(FrequencyField), error.frequency);
-        EXPECT_EQ(app.Text(VelocityField), error.velocity);
-        EXPECT_EQ(app.Text(QuarterField), error.quarter);
-    }
-}
-
 TEST(WavelengthPage, AnEmptyVelocityFactorIsRefilledEvenWhenNoLengthIsGiven)
 {
     Tessaly app;
@@ -136,5 +81,7 @@ TEST(WavelengthPage, AnEmptyVelocityFactorIsRefilledEvenWhenNoLengthIsGiven)
     app.Dismiss(box);
     EXPECT_EQ(app.FocusId(), FrequencyField);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wavelength, WindowCases, ::testing::Values(Given(&Tables)));
 
 }  // namespace

@@ -6,23 +6,6 @@
 
 namespace {
 
-// A field typed empty that the page fills again with its initial text.
-bool MayBeRefilled(const PageDescription &description, int field, const char *typed)
-{
-    for (int i = 0; i < description.quantityCount; i++)
-        if (description.quantities[i].field == field && description.quantities[i].initialText)
-            return *typed == '\0';
-    return false;
-}
-
-std::string Trace(const Entries &entries)
-{
-    std::string text;
-    for (const char *typed : entries.texts)
-        text += std::string(text.empty() ? "" : " | ") + typed;
-    return text;
-}
-
 TEST_P(PageCases, WorkedExamples)
 {
     const PageTables &tables = *GetParam();
