@@ -162,11 +162,15 @@ for tool in sh xdg-open xdg-mime sed grep egrep cat mktemp rm tr cut head basena
     readlink uname id env sort ls awk which file; do
     ln -s "$(command -v "$tool")" "$web/bin/$tool"
 done
-cat >"$web/bin/xmessage" <<'EOF'
+# The same PATH without x11-utils, on a desktop that has zenity.
+mkdir -p "$web/zenity-bin" && cp -P "$web/bin/"* "$web/zenity-bin/"
+for stub in bin/xmessage zenity-bin/zenity; do
+    cat >"$web/$stub" <<'EOF'
 #!/bin/sh
-echo "$*" >>"$STUB_LOG"
+echo "${0##*/} $*" >>"$STUB_LOG"
 EOF
-chmod +x "$web/bin/xmessage"
+    chmod +x "$web/$stub"
+done
 echo '<!doctype html>' >"$web/tessaly.html"
 sed "s|^page=.*|page=$web/tessaly.html|" debian/bin/tessaly-web >"$web/tessaly-web"
 no_browser_line="tessaly-web: no web browser found; install one (firefox-esr or chromium, say) and open $web/tessaly.html in it."
@@ -175,7 +179,8 @@ no_browser_line="tessaly-web: no web browser found; install one (firefox-esr or 
 web_cases=(
     # case             window
     "no-display        no"
-    "from-the-menu     yes"
+    "from-the-menu     xmessage"
+    "menu-with-zenity  zenity"
     "in-a-terminal     no"
 )
 # clang-format on
@@ -185,6 +190,9 @@ no_browser() {  # CASE WINDOW
     case $1 in
     no-display) "${run[@]}" sh "$web/tessaly-web" >"$web/$1.out" 2>&1 || status=$? ;;
     from-the-menu) "${run[@]}" DISPLAY=:0 sh "$web/tessaly-web" >"$web/$1.out" 2>&1 </dev/null || status=$? ;;
+    menu-with-zenity)
+        "${run[@]}" PATH="$web/zenity-bin" DISPLAY=:0 sh "$web/tessaly-web" >"$web/$1.out" 2>&1 </dev/null ||
+            status=$? ;;
     # script(1) gives it a terminal for its standard error.
     in-a-terminal)
         script -qec "$(printf '%q ' "${run[@]}" DISPLAY=:0 sh "$web/tessaly-web")" /dev/null >"$web/$1.out" 2>&1 ||
@@ -193,8 +201,13 @@ no_browser() {  # CASE WINDOW
     esac
     [ "$status" = 5 ] || { echo "  exit status $status, not 5:"; sed 's/^/  /' "$web/$1.out"; return 1; }
     [ "$(cat "$web/$1.out")" = "$no_browser_line" ] || { echo "  said, not one line:"; sed 's/^/  /' "$web/$1.out"; return 1; }
-    if [ "$2" = yes ]; then
-        [ "$(cat "$web/$1.shown" 2>/dev/null)" = "-center $no_browser_line" ] ||
+    local shown=no
+    case $2 in
+    xmessage) shown="xmessage -center $no_browser_line" ;;
+    zenity) shown="zenity --error --text=$no_browser_line" ;;
+    esac
+    if [ "$2" != no ]; then
+        [ "$(cat "$web/$1.shown" 2>/dev/null)" = "$shown" ] ||
             { echo "  showed in a window: $(cat "$web/$1.shown" 2>/dev/null)"; return 1; }
     else
         [ ! -e "$web/$1.shown" ] || { echo "  showed a window: $(cat "$web/$1.shown")"; return 1; }

@@ -110,8 +110,8 @@ check contents "the packages' files differ from the table" contents_match
 check depends "tessaly does not depend on wine32, wine, fonts-wine and x11-utils" \
     test "$(dpkg-deb -f "$app_deb" Depends)" = "wine32, wine, fonts-wine, x11-utils"
 
-check depends-web "tessaly-web does not depend on xdg-utils and x11-utils alone" \
-    test "$(dpkg-deb -f "$web_deb" Depends)" = "xdg-utils, x11-utils"
+check depends-web "tessaly-web does not depend on xdg-utils alone, recommending x11-utils" \
+    test "$(dpkg-deb -f "$web_deb" Depends)/$(dpkg-deb -f "$web_deb" Recommends)" = "xdg-utils/x11-utils"
 
 # The README's install commands, as written there, in dist/: apt works out
 # each one for a system with nothing installed (an empty status) and must
