@@ -65,10 +65,17 @@ measure() {  # NAME COMMAND: runs the shell command, prints its figures
 # it: the time until its window shows, and its prefix's size.
 first_start() {
     sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends xvfb >/dev/null
-    local display=:$((50 + RANDOM % 50)) start window=
-    Xvfb "$display" -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself: another machine's servers on this
+    # one's network may hold any number chosen here.
+    local display='' start window='' number=$work/display
+    Xvfb -displayfd 3 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
     local server=$!
-    sleep 1
+    for _ in $(seq 300); do
+        [ -s "$number" ] && break
+        sleep 0.1
+    done
+    [ -s "$number" ] || { echo "measure: tessaly FAILED: Xvfb did not start"; exit 1; }
+    display=:$(cat "$number")
     start=$(now)
     DISPLAY=$display tessaly >"$work/tessaly.log" 2>&1 &
     local program=$!
