@@ -180,10 +180,10 @@ check web-command-arguments "tessaly-web takes an argument without complaint" \
     test "$(PATH="$scratch/stand-in:$PATH" sh "$web_root/usr/bin/tessaly-web" page.html 2>/dev/null; echo $?)" = 2
 web_page_works() {
     cmake --build build/native --target tessaly_web_pages >/dev/null || return 1
-    TESSALY_WEB_PAGE=$PWD/$web_root/usr/share/tessaly-web/tessaly.html \
+    TESSALY_WEB_PAGE=$PWD/$web_root/usr/share/tessaly-web/tessaly.html TESSALY_ENGINES=chromium \
         bash tests/web/run.sh --test-name-pattern='opened from file://' access.test.mjs >"$scratch/web-page.log" 2>&1 ||
         { tail -n 30 "$scratch/web-page.log" | sed 's/^/  /'; return 1; }
-    grep -q '^ok [0-9]* - opened from file://.*works$' "$scratch/web-page.log" ||
+    grep -q '^\[chromium\] ok [0-9]* - opened from file://.*works$' "$scratch/web-page.log" ||
         { echo "  the browser test of the page from file:// did not run"; return 1; }
 }
 check web-page "tessaly-web's page does not work from file:// in Chromium" web_page_works
