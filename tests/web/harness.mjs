@@ -254,7 +254,14 @@ async function openFirefoxPage(browser, { width, height, url, phone, scale }) {
     const errors = [], console = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('console', (entry) => entry.type() === 'error' && console.push(entry.text()));
-    await page.setViewport({ width, height, isMobile: phone, hasTouch: phone, deviceScaleFactor: scale });
+    // Debian 12's Firefox ESR before its security updates (140) knows no
+    // screen orientation override, which the driver sends with every
+    // viewport; the viewport itself is set all the same.
+    await page.setViewport({ width, height, isMobile: phone, hasTouch: phone, deviceScaleFactor: scale })
+        .catch((error) => {
+            if (!/unknown command emulation\.setScreenOrientationOverride/.test(error.message))
+                throw error;
+        });
     await page.evaluateOnNewDocument(watchPolicy);
     page.policyViolations = () => page.evaluate(() => window.policyViolations);
     page.pageErrors = async () => errors;
