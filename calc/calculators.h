@@ -124,6 +124,10 @@ extern const PageDescription AirInductorDescription;
 extern const PageDescription ToroidDescription;
 extern const PageDescription ThermistorDescription;
 
+// The unit of a page's field that has no unit list, in words: "degrees
+// Celsius"; nullptr for a plain number. The lists' units are UnitMeaning's.
+const char *FieldUnitMeaning(const PageDescription &page, int field);
+
 // A build for the tests may add a page of their own after these.
 #if __has_include("fixture_page.h")
 #include "fixture_page.h"

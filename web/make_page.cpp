@@ -208,7 +208,7 @@ private:
         case Kind::Edit:
             // The window's fields hold what its buffer reads.
             return "<input class=\"edit " + place + "\" maxlength=\"" + std::to_string(FieldTextSize - 1) + "\"" + id +
-                   named + tabIndex + ">";
+                   named + tabIndex + FixedUnit(control.id) + ">";
         case Kind::DropDown: {
             // Named apart from its field: "Frequency unit" beside "Frequency".
             std::string list = Id("u", index);
@@ -245,6 +245,19 @@ private:
         return "";
     }
 
+    // The unit in words of a field without a drop-down, for its description.
+    std::string FixedUnit(long field) const
+    {
+        for (int number = 0; number < PageCount; number++) {
+            const PageDescription *page = PageDescriptions[number];
+            const char *meaning = nullptr;
+            if (page && dialog_.name == PageTable[number].templateName &&
+                (meaning = FieldUnitMeaning(*page, static_cast<int>(field))))
+                return " data-unit=\"" + Escape(meaning) + "\"";
+        }
+        return "";
+    }
+
     const Dialog &dialog_;
     const std::string &icon_;
     Boxes &boxes_;
@@ -266,6 +279,17 @@ std::string Compact(const std::string &text)
         size_t close = compact.find("*/", open);
         compact.erase(open, close == std::string::npos ? std::string::npos : close + 2 - open);
     }
+    return compact;
+}
+
+// The style sheet without the spaces around its braces and after its
+// semicolons, which its sources keep for reading; its strings hold none.
+std::string CompactStyle(const std::string &style)
+{
+    std::string compact = Compact(style);
+    for (const char *spaced : {"{ ", " }", "; "})
+        for (size_t at; (at = compact.find(spaced)) != std::string::npos;)
+            compact.erase(at + (spaced[0] == ' ' ? 0 : 1), 1);
     return compact;
 }
 
@@ -349,7 +373,7 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon
     }
 
     std::string styleText =
-        WithWindowSize(Compact(style), window.fitWidth, window.fitHeight) +
+        WithWindowSize(CompactStyle(style), window.fitWidth, window.fitHeight) +
         WithWindowSize("@media (--window-fits) {\n" + boxes.Rules() + "}\n", window.fitWidth, window.fitHeight);
     std::string scriptText = Compact(script);
     // Every kind of fetch named, not default-src 'none': that would refuse the

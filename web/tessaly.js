@@ -226,7 +226,8 @@ class UnitDropDown {
 }
 
 // Each field's description: "computed" while its "Computing" button is
-// checked, and its unit in words, from the drop-down in its group box.
+// checked, and its unit in words, from the drop-down in its group box or,
+// without one, as the page was written.
 function describeFields() {
     if (!shown)
         return;
@@ -234,7 +235,8 @@ function describeFields() {
     for (const input of shown.element.querySelectorAll('input:not([type])')) {
         const id = input.dataset.controlId;
         const unit = shown.dropDowns.get(Number(input.closest('.group')?.querySelector('[role="combobox"]')?.dataset.controlId));
-        const words = [id === computed && input.matches('.edit') ? 'computed' : '', unit?.words()].filter((w) => w);
+        const words = [id === computed && input.matches('.edit') ? 'computed' : '', unit ? unit.words() : input.dataset.unit]
+            .filter((w) => w);
         let description = document.getElementById(`d${id}`);
         if (!description) {
             description = Object.assign(document.createElement('span'), { id: `d${id}`, hidden: true });

@@ -68,7 +68,7 @@ const trees = {
         ['combobox', 'Diameter unit', 'centimetres'],
         ['combobox', 'Inductance unit', 'microhenries']],
     'toroid': [
-        ['textbox', 'AL (uH per 100 turns)', ''],
+        ['textbox', 'AL (uH per 100 turns)', 'microhenries per 100 turns'],
         ['textbox', 'Turns', 'computed'],
         ['textbox', 'Inductance', 'microhenries'],
         ['radio', 'Turns', '', true],
@@ -76,10 +76,10 @@ const trees = {
         ['radio', 'AL', '', false],
         ['combobox', 'Inductance unit', 'microhenries']],
     'thermistor': [
-        ['textbox', 'Resistance @ 25C', ''],
-        ['textbox', 'B (Beta)', ''],
-        ['textbox', 'Temperature (C)', ''],
-        ['textbox', 'Resistance', 'computed'],
+        ['textbox', 'Resistance @ 25C', 'ohms'],
+        ['textbox', 'B (Beta)', 'kelvin'],
+        ['textbox', 'Temperature (C)', 'degrees Celsius'],
+        ['textbox', 'Resistance', 'computed, ohms'],
         ['radio', 'Temperature', '', false],
         ['radio', 'Resistance', '', true],
         ['radio', 'B (Beta)', '', false]],
@@ -147,7 +147,7 @@ const said = {
     'wavelength': 'Wavelength 1/4: 21.428572 metres, Wavelength 1/2: 42.857143 metres, Wavelength Full: 85.714287 metres',
     'air-inductor': 'Inductance: 526.315796 microhenries',
     'toroid': 'Inductance: 110.000000 microhenries',
-    'thermistor': 'Resistance: 33620.603721',
+    'thermistor': 'Resistance: 33620.603721 ohms',
 };
 
 async function chooseByClicks(page, command, name, text) {
