@@ -390,6 +390,10 @@ std::string PageHtml(const std::vector<Dialog> &dialogs, const std::string &icon
            policy +
            "\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<meta name=\"theme-color\" media=\"(prefers-color-scheme: light)\" content=\"#" TESSALY_APP_THEME
+           "\">\n"
+           "<meta name=\"theme-color\" media=\"(prefers-color-scheme: dark)\" content=\"#" TESSALY_APP_THEME_DARK
+           "\">\n"
            "<meta name=\"author\" content=\"" +
            Escape(TESSALY_COMPANY_NAME) +
            "\">\n"

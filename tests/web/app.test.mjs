@@ -11,7 +11,7 @@ import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, wri
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { appFolder, describedPages, launch, launchWithProfile, openPage, pagePath, resonanceExample,
+import { appFolder, describedPages, launch, launchWithProfile, openPage, pagePath, phones, resonanceExample,
          serve, writeWorker } from './harness.mjs';
 
 const resonance = describedPages().find((described) => described.command === 'resonance');
@@ -134,6 +134,34 @@ describe('the web app folder', () => {
             assert.ok(colours.caption.includes(rgb(manifest.theme_color)), colours.caption);
             assert.equal(colours.window, rgb(manifest.background_color));
         });
+    });
+
+    // One theme colour in the manifest, the light one, for what shows before
+    // the page runs; the page's own follow the scheme, dark on a dark page.
+    test('the page\'s theme colour is the manifest\'s in the light scheme and the dark page\'s in the dark', async () => {
+        const manifest = JSON.parse(readFileSync(join(appFolder, 'manifest.webmanifest'), 'utf8'));
+        const rgb = (hex) => `rgb(${hex.match(/[0-9a-f]{2}/g).map((pair) => parseInt(pair, 16)).join(', ')})`;
+        const browser = await launch();
+        try {
+            const page = await openPage(browser, { ...phones[1], phone: true });
+            const theme = () => page.evaluate(() => ({
+                colour: [...document.querySelectorAll('meta[name="theme-color"]')]
+                    .filter((meta) => matchMedia(meta.media || 'all').matches).map((meta) => meta.content),
+                page: getComputedStyle(document.documentElement).backgroundColor,
+                caption: getComputedStyle(document.querySelector('.caption')).backgroundImage,
+            }));
+            await page.emulateMedia({ colorScheme: 'light' });
+            const light = await theme();
+            assert.deepEqual(light.colour, [manifest.theme_color]);
+            assert.ok(light.caption.includes(rgb(manifest.theme_color)), light.caption);
+            await page.emulateMedia({ colorScheme: 'dark' });
+            const dark = await theme();
+            assert.equal(dark.colour.length, 1);
+            assert.equal(rgb(dark.colour[0]), dark.page);
+            assert.notEqual(dark.page, rgb(manifest.background_color));
+        } finally {
+            await browser.close();
+        }
     });
 
     test('icons have their declared sizes; the maskable one keeps the whole picture within the safe circle', async () => {
