@@ -445,7 +445,37 @@ export function plainLabel(label) {
 }
 
 export function control(page, id) {
-    return page.locator(`#page [data-control-id="${id}"]`);
+    return page.locator(controlSelector(id));
+}
+
+// A control of the page by its template id, as a selector every engine takes.
+export function controlSelector(id) {
+    return `#page [data-control-id="${id}"]`;
+}
+
+// The element focused as a script focuses it: a click would open a list.
+export function focus(page, selector) {
+    return page.evaluate((selector) => document.querySelector(selector).focus(), selector);
+}
+
+// Text typed a key at a time, in every engine.
+export async function typeKeys(page, text) {
+    for (const key of text)
+        await page.press(key);
+}
+
+// An element's attribute, or null.
+export function attributeOf(page, selector, name) {
+    return page.evaluate(([selector, name]) => document.querySelector(selector).getAttribute(name), [selector, name]);
+}
+
+// Waits until the function, run in the page, gives true.
+export async function waitFor(page, fn, what, timeout = 10000) {
+    for (const deadline = Date.now() + timeout; !(await page.evaluate(fn));) {
+        if (Date.now() > deadline)
+            throw new Error(`not within ${timeout} ms: ${what}`);
+        await new Promise((done) => setTimeout(done, 20));
+    }
 }
 
 // A tab by its label, as the page numbers it.

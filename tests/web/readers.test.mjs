@@ -3,11 +3,13 @@
 // the live region after OK, a message said instead; the field a message is
 // about marked invalid until it changes; and a unit chosen by a click or a
 // tap on its field, by the keys and by typed letters, with the list's
-// selection following its highlight while it is open.
+// selection following its highlight while it is open. The page's attributes
+// are held in every engine, the accessibility tree built from them in
+// Chromium, whose DevTools protocol gives it.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { accessibilityTree, control, describedPages, launch, message, openPage, phones, quantity, runBatch,
-         selectTab, workedExamples } from './harness.mjs';
+import { accessibilityTree, attributeOf, control, controlSelector as at, describedPages, engine, focus, launch,
+         message, onlyIn, openPage, phones, quantity, runBatch, selectTab, typeKeys, workedExamples } from './harness.mjs';
 
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 let browser;
@@ -91,12 +93,77 @@ async function controlsOf(page) {
         .map((node) => [node.role, node.name, node.description, ...(node.role === 'radio' ? [node.checked === 'true'] : [])]);
 }
 
-const field = (page, command, name) => control(page, quantity(pages[command], name).field);
-const unit = (page, command, name) => control(page, quantity(pages[command], name).unitControl);
-const ok = (page) => page.locator('#page button.default');
-const status = (page) => page.locator('#status').textContent();
+// In the tree's terms from the page's attributes: the role, the name from
+// aria-labelledby or the label, the description from aria-describedby.
+function attributedControls() {
+    const texts = (ids) => (ids || '').split(' ').filter((id) => id)
+        .map((id) => document.getElementById(id).textContent).join(' ');
+    return [...document.querySelectorAll('#page input')].map((input) => {
+        const role = input.type === 'radio' ? 'radio' : input.getAttribute('role') || 'textbox';
+        const name = role === 'radio' ? input.closest('label').textContent : texts(input.getAttribute('aria-labelledby'));
+        const description = texts(input.getAttribute('aria-describedby'));
+        return [role, name, description, ...(role === 'radio' ? [input.checked] : [])];
+    });
+}
 
-describe('the accessibility tree (Chromium only: its DevTools protocol)', { concurrency: true }, () => {
+const field = (command, name) => at(quantity(pages[command], name).field);
+const unit = (command, name) => at(quantity(pages[command], name).unitControl);
+const ok = '#page button.default';
+const status = (page) => page.evaluate(() => document.getElementById('status').textContent);
+const valueOf = (page, selector) => page.evaluate((selector) => document.querySelector(selector).value, selector);
+// One page after another: Firefox focuses one page at a time, and WebKit's
+// windows take the keys from one another.
+const together = { concurrency: engine === 'chromium' };
+
+describe('the page\'s attributes', together, () => {
+    test('each page\'s fields, radio buttons and drop-downs by role, name, description and state', async () => {
+        const page = await openPage(browser);
+        for (const [command, expected] of Object.entries(trees)) {
+            await selectTab(page, pages[command].label);
+            assert.deepEqual(byRole(await page.evaluate(attributedControls)), byRole(expected), command);
+            // "computed" moves with the choice
+            for (const { button, field } of pages[command].quantities.filter((q) => q.button)) {
+                await page.click(`${at(button)} input`);
+                const computed = (await page.evaluate(attributedControls))
+                    .filter(([role, , description]) => role === 'textbox' && description.startsWith('computed'))
+                    .map(([, name]) => name);
+                const named = await page.evaluate((selector) => document.querySelector(selector)
+                    .getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent)
+                    .join(' '), at(field));
+                assert.deepEqual(computed, [named], `${command}: ${button}`);
+            }
+        }
+        await selectTab(page, pages.resonance.label);
+        assert.equal(await attributeOf(page, '#status', 'role'), 'status');
+        assert.deepEqual(await page.evaluate(() => [...new Set([...document.querySelectorAll('#page .arrow')]
+            .map((arrow) => arrow.getAttribute('aria-hidden')))]), ['true']);
+        await page.dispose();
+    });
+
+    test('an open list: the highlighted entry selected, each named by its meaning; closed, the choice again', async () => {
+        const page = await openPage(browser);
+        await selectTab(page, pages.resonance.label);
+        const frequencyUnit = unit('resonance', 'frequency');
+        const options = () => page.evaluate((selector) => [...document.getElementById(document.querySelector(selector)
+            .getAttribute('aria-controls')).children].map((option) =>
+            [option.getAttribute('aria-label'), option.getAttribute('aria-selected') === 'true']), frequencyUnit);
+        await focus(page, frequencyUnit);
+        await page.press('Alt+ArrowDown');
+        assert.deepEqual(await options(), [['hertz', false], ['kilohertz', true], ['megahertz', false]]);
+        await page.press('ArrowDown');
+        assert.deepEqual(await options(), [['hertz', false], ['kilohertz', false], ['megahertz', true]]);
+        const active = await attributeOf(page, frequencyUnit, 'aria-activedescendant');
+        assert.equal(await attributeOf(page, `#${active}`, 'aria-selected'), 'true');
+        await page.press('Escape');
+        await page.press('Alt+ArrowDown');
+        assert.deepEqual(await options(), [['hertz', false], ['kilohertz', true], ['megahertz', false]]);
+        await page.dispose();
+    });
+});
+
+describe('the accessibility tree', { concurrency: true, ...onlyIn(['chromium'], 'it is read through Chromium\'s DevTools protocol') }, () => {
+    const field = (page, command, name) => control(page, quantity(pages[command], name).field);
+    const unit = (page, command, name) => control(page, quantity(pages[command], name).unitControl);
     test('each page\'s fields, radio buttons and drop-downs by role, name, description and state', async () => {
         const page = await openPage(browser);
         for (const [command, expected] of Object.entries(trees)) {
@@ -150,85 +217,98 @@ const said = {
     'thermistor': 'Resistance: 33620.603721 ohms',
 };
 
-async function chooseByClicks(page, command, name, text) {
-    const { units, meanings } = quantity(pages[command], name);
-    await unit(page, command, name).click();
-    await page.getByRole('option', { name: meanings[units.indexOf(text)], exact: true }).click();
+// The list's entry by its spoken name, as a selector.
+async function entry(page, unitSelector, meaning) {
+    return `#${await attributeOf(page, unitSelector, 'aria-controls')} > [role="option"][aria-label="${meaning}"]`;
 }
 
-describe('the live region', { concurrency: true }, () => {
+async function chooseByClicks(page, command, name, text) {
+    const { units, meanings } = quantity(pages[command], name);
+    await page.click(unit(command, name));
+    await page.click(await entry(page, unit(command, name), meanings[units.indexOf(text)]));
+}
+
+describe('the live region', together, () => {
     test('says what OK computed on every page, with its unit in words', async () => {
         const page = await openPage(browser);
         for (const example of workedExamples) {
             const { command } = example;
             await selectTab(page, pages[command].label);
             if (example.compute)
-                await control(page, quantity(pages[command], example.compute).button).locator('input').check();
+                await page.click(`${at(quantity(pages[command], example.compute).button)} input`);
             for (const [name, text] of Object.entries(example.fields))
-                await field(page, command, name).fill(text);
+                await page.fill(field(command, name), text);
             for (const [name, text] of Object.entries(example.units || {}))
                 await chooseByClicks(page, command, name, text);
-            await ok(page).click();
+            await page.click(ok);
             assert.equal(await status(page), said[command], command);
         }
+        await page.dispose();
     });
 
     test('says nothing with a message up, which says it instead; the field it is about is invalid until it changes', async () => {
         const page = await openPage(browser);
         await selectTab(page, pages.resonance.label);
-        await field(page, 'resonance', 'inductance').fill('10');
-        await field(page, 'resonance', 'capacitance').fill('100');
-        await ok(page).click();
+        await page.fill(field('resonance', 'inductance'), '10');
+        await page.fill(field('resonance', 'capacitance'), '100');
+        await page.click(ok);
         assert.equal(await status(page), said.resonance);
-        await field(page, 'resonance', 'capacitance').fill('x');
-        await ok(page).click();
+        await page.fill(field('resonance', 'capacitance'), 'x');
+        await page.click(ok);
         assert.equal((await message(page))?.text, quantity(pages.resonance, 'capacitance').invalid);
         assert.equal(await status(page), '');
-        await page.keyboard.press('Enter');
-        const capacitance = field(page, 'resonance', 'capacitance');
-        assert.equal(await capacitance.getAttribute('aria-invalid'), 'true');
-        assert.equal(await field(page, 'resonance', 'inductance').getAttribute('aria-invalid'), null);
-        await page.keyboard.type('1');
-        assert.equal(await capacitance.getAttribute('aria-invalid'), null);
+        await page.press('Enter');
+        const capacitance = field('resonance', 'capacitance');
+        assert.equal(await attributeOf(page, capacitance, 'aria-invalid'), 'true');
+        assert.equal(await attributeOf(page, field('resonance', 'inductance'), 'aria-invalid'), null);
+        await page.press('1');
+        assert.equal(await attributeOf(page, capacitance, 'aria-invalid'), null);
+        await page.dispose();
     });
 });
 
 // A unit chosen each way, from kHz to mHz on the Resonance page: what it
 // then computes is the same as tessaly-calc's in that unit, and is said so.
+const frequencyUnit = () => unit('resonance', 'frequency');
 const means = [
     { name: 'a click on the field and its entry', choose: (page) => chooseByClicks(page, 'resonance', 'frequency', 'mHz') },
     { name: 'a tap on the field and its entry', phone: true, choose: async (page) => {
-        await unit(page, 'resonance', 'frequency').tap();
-        await page.getByRole('option', { name: 'megahertz', exact: true }).tap();
+        await page.tap(frequencyUnit());
+        await page.tap(await entry(page, frequencyUnit(), 'megahertz'));
     } },
     { name: 'Alt+Down, Down and Enter', choose: async (page) => {
-        await unit(page, 'resonance', 'frequency').press('Alt+ArrowDown');
-        await page.keyboard.press('ArrowDown');
-        await page.keyboard.press('Enter');
+        await focus(page, frequencyUnit());
+        await page.press('Alt+ArrowDown');
+        await page.press('ArrowDown');
+        await page.press('Enter');
     } },
-    { name: 'a letter typed on the closed field', choose: (page) => unit(page, 'resonance', 'frequency').press('m') },
+    { name: 'a letter typed on the closed field', choose: async (page) => {
+        await focus(page, frequencyUnit());
+        await page.press('m');
+    } },
     { name: 'a letter typed in the open list and Enter', choose: async (page) => {
-        await unit(page, 'resonance', 'frequency').press('F4');
-        await page.keyboard.press('M');
-        await page.keyboard.press('Enter');
+        await focus(page, frequencyUnit());
+        await page.press('F4');
+        await page.press('M');
+        await page.press('Enter');
     } },
 ];
 
-describe('a unit', { concurrency: true }, () => {
+describe('a unit', together, () => {
     const [expected] = runBatch(['resonance --inductance 10 --capacitance 100 --frequency-unit mHz']);
     for (const { name, phone, choose } of means) {
         test(`chosen by ${name} is the one computed`, async () => {
             const page = await openPage(browser, phone ? { ...phones[1], phone } : {});
             await selectTab(page, pages.resonance.label);
-            await field(page, 'resonance', 'inductance').fill('10');
-            await field(page, 'resonance', 'capacitance').fill('100');
+            await page.fill(field('resonance', 'inductance'), '10');
+            await page.fill(field('resonance', 'capacitance'), '100');
             await choose(page);
-            const frequencyUnit = unit(page, 'resonance', 'frequency');
-            assert.equal(await frequencyUnit.inputValue(), 'mHz');
-            assert.equal(await frequencyUnit.getAttribute('aria-expanded'), 'false');
-            await ok(page).click();
-            assert.equal(await field(page, 'resonance', 'frequency').inputValue(), expected.outputs.frequency);
+            assert.equal(await valueOf(page, frequencyUnit()), 'mHz');
+            assert.equal(await attributeOf(page, frequencyUnit(), 'aria-expanded'), 'false');
+            await page.click(ok);
+            assert.equal(await valueOf(page, field('resonance', 'frequency')), expected.outputs.frequency);
             assert.equal(await status(page), `Frequency: ${expected.outputs.frequency} megahertz`);
+            await page.dispose();
         });
     }
 
@@ -246,18 +326,22 @@ describe('a unit', { concurrency: true }, () => {
         const page = await openPage(browser);
         for (const [command, name, typed, after] of cases) {
             await selectTab(page, pages[command].label);
-            await unit(page, command, name).focus();
-            await page.keyboard.type(typed);
-            assert.equal(await unit(page, command, name).inputValue(), after, `${command} ${name}: ${typed}`);
+            await focus(page, unit(command, name));
+            await typeKeys(page, typed);
+            assert.equal(await valueOf(page, unit(command, name)), after, `${command} ${name}: ${typed}`);
         }
         // in the open list they move the highlight, and the choice waits for Enter
-        const diameter = unit(page, 'air-inductor', 'diameter');
-        await diameter.press('F4');
-        await page.keyboard.press('i');
-        assert.equal(await diameter.locator('..').locator('li.active').textContent(), 'inches');
-        assert.equal(await diameter.locator('..').locator('li[aria-selected="true"]').textContent(), 'inches');
-        assert.equal(await diameter.inputValue(), 'cm');
-        await page.keyboard.press('Enter');
-        assert.equal(await diameter.inputValue(), 'inches');
+        const diameter = unit('air-inductor', 'diameter');
+        await focus(page, diameter);
+        await page.press('F4');
+        await page.press('i');
+        const list = `#${await attributeOf(page, diameter, 'aria-controls')}`;
+        assert.equal(await page.evaluate((list) => document.querySelector(`${list} > li.active`).textContent, list), 'inches');
+        assert.equal(await page.evaluate((list) => document.querySelector(`${list} > li[aria-selected="true"]`)
+            .textContent, list), 'inches');
+        assert.equal(await valueOf(page, diameter), 'cm');
+        await page.press('Enter');
+        assert.equal(await valueOf(page, diameter), 'inches');
+        await page.dispose();
     });
 });
