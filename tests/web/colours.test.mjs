@@ -3,11 +3,13 @@
 // segment, the message's icon and the drop-down's arrow stay apart, in the
 // system's colours, by computed style and by the pixels on screen; the
 // touch layout, light and, where the user asks, dark, has its text at 4.5:1
-// or more and its frames and focus ring at 3:1 or more.
+// or more and its frames and focus ring at 3:1 or more. The contrast is
+// computed in every engine that can show the scheme; forced colours are
+// Chromium's alone to emulate.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { control, describedPages, launch, layout, openPage, phones, pixelColours, quantity, resolvedColour,
-         selectTab } from './harness.mjs';
+import { control, controlSelector, describedPages, engine, focus, launch, layout, onlyIn, openPage, phones,
+         pixelColours, quantity, resolvedColour, selectTab } from './harness.mjs';
 
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 let browser;
@@ -18,7 +20,8 @@ const layouts = [{ name: 'the window layout', size: {} }, { name: 'the touch lay
 // The colour most of the pixels have.
 const dominant = (counts) => Object.entries(counts).sort((a, b) => b[1] - a[1])[0][0];
 
-describe('forced colours (Chromium only: their emulation)', { concurrency: true }, () => {
+describe('forced colours', { concurrency: true, ...onlyIn(['chromium'], 'forced colours are emulated by Chromium\'s DevTools, and ' +
+                                                                     'the pixels read from its screenshots') }, () => {
     for (const { name, size } of layouts) {
         test(`${name}: the highlighted entry, the selected tab, the checked choice, the arrow and the icon stay apart`, async () => {
             const page = await openPage(browser, size);
@@ -118,10 +121,24 @@ function contrastFaults() {
     return faults;
 }
 
-for (const scheme of ['light', 'dark']) {
-    test(`the touch layout ${scheme}, with its text, frames and focus ring in contrast: every page, a list, the message`, async () => {
+// A page in the scheme: Chromium emulates it page by page, Firefox takes it
+// at its start; WebKitWebDriver sets none, and WebKit's pages are light.
+const schemeFrom = { chromium: ['light', 'dark'], firefox: ['light', 'dark'], webkit: ['light'] };
+async function schemePage(scheme) {
+    if (engine === 'chromium') {
         const page = await openPage(browser, { ...phones[1], phone: true });
         await page.emulateMedia({ colorScheme: scheme });
+        return { page, done: () => page.dispose() };
+    }
+    const schemed = await launch({ colourScheme: scheme });
+    const page = await openPage(schemed, { ...phones[1], phone: true });
+    return { page, done: async () => { await page.dispose(); await schemed.close(); } };
+}
+
+for (const scheme of ['light', 'dark']) {
+    const can = schemeFrom[engine].includes(scheme) ? {} : { skip: `not run in ${engine}: its driver sets no colour scheme` };
+    test(`the touch layout ${scheme}, with its text, frames and focus ring in contrast: every page, a list, the message`, can, async () => {
+        const { page, done } = await schemePage(scheme);
         const background = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
         const dark = Math.max(...background.match(/\d+/g).map(Number)) < 64;
         assert.equal(dark, scheme === 'dark', `the page's background: ${background}`);
@@ -129,15 +146,17 @@ for (const scheme of ['light', 'dark']) {
             assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).colorScheme), 'dark');
         for (const tab of layout.tabs) {
             await selectTab(page, tab.label);
-            await page.getByRole('tab', { selected: true }).focus();
-            await page.keyboard.press('Tab');
+            await focus(page, '[role="tab"][aria-selected="true"]');
+            await page.press('Tab');
             assert.deepEqual(await page.evaluate(contrastFaults), [], tab.label);
         }
         await selectTab(page, pages.resonance.label);
-        await control(page, quantity(pages.resonance, 'frequency').unitControl).press('Alt+ArrowDown');
+        await focus(page, controlSelector(quantity(pages.resonance, 'frequency').unitControl));
+        await page.press('Alt+ArrowDown');
         assert.deepEqual(await page.evaluate(contrastFaults), [], 'an open list');
-        await page.keyboard.press('Escape');
-        await page.locator('#page button.default').click();
+        await page.press('Escape');
+        await page.click('#page button.default');
         assert.deepEqual(await page.evaluate(contrastFaults), [], 'the message');
+        await done();
     });
 }

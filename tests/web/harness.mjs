@@ -88,13 +88,18 @@ const chromiumPath = () => program('TESSALY_CHROMIUM', ['chromium'], 'chromium')
 // As root, Chromium runs only without its sandbox.
 const chromiumArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
 
-// The engine's browser; openPage() opens its pages.
-export async function launch() {
+// The engine's browser; openPage() opens its pages. Firefox takes a colour
+// scheme (dark, light) for all its pages as a preference at its start,
+// which it has no way to emulate page by page.
+export async function launch({ colourScheme = null } = {}) {
     if (engine === 'firefox') {
         const { default: puppeteer } = await import('puppeteer-core');
+        const schemes = { dark: 0, light: 1 };
         const browser = await puppeteer.launch({
             browser: 'firefox', headless: true,
-            executablePath: program('TESSALY_FIREFOX', ['firefox-esr', 'firefox'], 'firefox-esr') });
+            executablePath: program('TESSALY_FIREFOX', ['firefox-esr', 'firefox'], 'firefox-esr'),
+            extraPrefsFirefox: colourScheme ? { 'layout.css.prefers-color-scheme.content-override': schemes[colourScheme] }
+                                            : {} });
         browser.engine = engine;
         return browser;
     }
