@@ -90,16 +90,19 @@ const chromiumArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox']
 
 // The engine's browser; openPage() opens its pages. Firefox takes a colour
 // scheme (dark, light) for all its pages as a preference at its start,
-// which it has no way to emulate page by page.
+// which it has no way to emulate page by page. Headless, it has no pointer
+// (pointer: none) unless told of a mouse, as a desktop has.
 export async function launch({ colourScheme = null } = {}) {
     if (engine === 'firefox') {
         const { default: puppeteer } = await import('puppeteer-core');
-        const schemes = { dark: 0, light: 1 };
+        const mouse = 2 | 4;  // fine, and hovers
+        const prefs = { 'ui.primaryPointerCapabilities': mouse, 'ui.allPointerCapabilities': mouse };
+        if (colourScheme)
+            prefs['layout.css.prefers-color-scheme.content-override'] = { dark: 0, light: 1 }[colourScheme];
         const browser = await puppeteer.launch({
             browser: 'firefox', headless: true,
             executablePath: program('TESSALY_FIREFOX', ['firefox-esr', 'firefox'], 'firefox-esr'),
-            extraPrefsFirefox: colourScheme ? { 'layout.css.prefers-color-scheme.content-override': schemes[colourScheme] }
-                                            : {} });
+            extraPrefsFirefox: prefs });
         browser.engine = engine;
         return browser;
     }

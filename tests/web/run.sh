@@ -23,7 +23,8 @@ esac
 
 # The suites every engine runs; the others drive Chromium's DevTools,
 # playwright's locators or an app's profile, and run in Chromium alone.
-every_engine=(access.test.mjs colours.test.mjs engines.test.mjs page.test.mjs readers.test.mjs same_digits.test.mjs)
+every_engine=(access.test.mjs colours.test.mjs engines.test.mjs page.test.mjs readers.test.mjs same_digits.test.mjs
+    spacing.test.mjs)
 read -r -a engines <<<"${TESSALY_ENGINES:-chromium firefox webkit}"
 if [ $# -gt 0 ]; then files=("$@"); else files=(./*.test.mjs); fi
 

@@ -4,10 +4,11 @@
 // or control on any page, in either layout, nor in the message; the window's
 // pixel boxes give way to the touch layout while it lasts. And targets
 // spaced for a pointer in the window layout: each at least 24 pixels square,
-// or clear of the others by a 24-pixel circle round its middle.
+// or clear of the others by a 24-pixel circle round its middle. Every
+// engine runs these.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { launch, layout, openPage, phones, selectTab } from './harness.mjs';
+import { engine, launch, layout, openPage, phones, selectTab, waitFor } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -17,12 +18,14 @@ const spacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !import
                 'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
 
 // A style sheet of the user's, as a bookmarklet adds it: through the CSSOM,
-// which the page's policy leaves alone; null takes it away.
+// which the page's policy leaves alone; null takes it away. It has taken
+// effect when the next frame is drawn, the page's answer to it with it.
 function userStyle(page, css) {
     return page.evaluate((css) => {
         const sheet = new CSSStyleSheet();
         sheet.replaceSync(css || '');
         document.adoptedStyleSheets = [sheet];
+        return new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));
     }, css);
 }
 
@@ -90,26 +93,31 @@ function targetFaults() {
     return faults;
 }
 
-test('in the window layout every target is 24 pixels square or clear of the others: every page, its lists, the message', async () => {
-    const page = await openPage(browser);
-    for (const tab of layout.tabs) {
-        await selectTab(page, tab.label);
-        assert.deepEqual(await page.evaluate(targetFaults), [], tab.label);
-        const dropDowns = page.locator('#page [role="combobox"]');
-        for (let i = 0; i < await dropDowns.count(); i++) {
-            await dropDowns.nth(i).press('F4');
-            assert.deepEqual(await page.evaluate(targetFaults), [], `${tab.label}: list ${i}`);
-            await page.keyboard.press('Escape');
-        }
-    }
-    await page.locator('#page button.default').click();
-    assert.deepEqual(await page.evaluate(targetFaults), [], 'the message');
-});
-
 const windowLayout = (page) => page.evaluate(() =>
     getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute');
 
-describe('text spacing', { concurrency: true }, () => {
+test('in the window layout every target is 24 pixels square or clear of the others: every page, its lists, the message', async () => {
+    const page = await openPage(browser);
+    assert.equal(await windowLayout(page), true);
+    for (const tab of layout.tabs) {
+        await selectTab(page, tab.label);
+        assert.deepEqual(await page.evaluate(targetFaults), [], tab.label);
+        const dropDowns = await page.evaluate(() => document.querySelectorAll('#page [role="combobox"]').length);
+        for (let i = 0; i < dropDowns; i++) {
+            await page.evaluate((i) => document.querySelectorAll('#page [role="combobox"]')[i].focus(), i);
+            await page.press('F4');
+            assert.deepEqual(await page.evaluate(targetFaults), [], `${tab.label}: list ${i}`);
+            await page.press('Escape');
+        }
+    }
+    await page.click('#page button.default');
+    assert.deepEqual(await page.evaluate(targetFaults), [], 'the message');
+    await page.dispose();
+});
+
+// One page after another: Firefox focuses one page at a time, and WebKit's
+// windows take the keys from one another.
+describe('text spacing', { concurrency: engine === 'chromium' }, () => {
     for (const { name, size } of [{ name: 'a desktop', size: {} },
                                   { name: 'a phone', size: { ...phones[1], phone: true } }]) {
         test(`on ${name}: no text leaves its box or lies over another, on any page nor in the message`, async () => {
@@ -120,8 +128,9 @@ describe('text spacing', { concurrency: true }, () => {
                 assert.deepEqual(await page.evaluate(textFaults), [], tab.label);
             }
             await selectTab(page, '&Resonance');
-            await page.locator('#page button.default').click();
+            await page.click('#page button.default');
             assert.deepEqual(await page.evaluate(textFaults), [], 'the message');
+            await page.dispose();
         });
     }
 
@@ -129,8 +138,11 @@ describe('text spacing', { concurrency: true }, () => {
         const page = await openPage(browser);
         assert.equal(await windowLayout(page), true);
         await userStyle(page, spacing);
-        await page.waitForFunction(() => getComputedStyle(document.querySelector('.tabcontrol')).position !== 'absolute');
+        await waitFor(page, () => getComputedStyle(document.querySelector('.tabcontrol')).position !== 'absolute',
+                      'the touch layout');
         await userStyle(page, null);
-        await page.waitForFunction(() => getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute');
+        await waitFor(page, () => getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute',
+                      'the window layout again');
+        await page.dispose();
     });
 });
