@@ -77,8 +77,12 @@ describe('forced colours', { concurrency: true, ...onlyIn(['chromium'], 'forced 
 
 // Each text under 4.5:1 against what lies behind it, each control's frame and
 // the focus ring under 3:1, by computed style: behind an element is the
-// first background colour round it, or every stop of a gradient.
-function contrastFaults() {
+// first background colour round it, or every stop of a gradient. The window
+// layout's frames are the window's, lit from the top left: a field's or a
+// drop-down's is held at its top and left edges, whose outer line must part
+// it from what lies round it and whose inner line (an inset shadow) from its
+// own white, and a tab's at its right edge, its shadow.
+function contrastFaults(windowFrames) {
     const rgb = (colour) => colour.match(/[\d.]+/g).map(Number);
     const luminance = ([r, g, b]) => [r, g, b].map((v) => v / 255)
         .map((v) => v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4)
@@ -98,7 +102,8 @@ function contrastFaults() {
         }
         return [[255, 255, 255]];
     };
-    const shown = (element) => element.getClientRects().length > 0 && !element.closest('[hidden], dialog:not([open])');
+    const shown = (element) => element.getClientRects().length > 0 && !element.closest('[hidden], dialog:not([open])') &&
+                               getComputedStyle(element).visibility === 'visible';
     const name = (element) => `${element.tagName.toLowerCase()}.${element.className} "${element.textContent.slice(0, 16)}"`;
     const faults = [];
     const least = (colour, backgrounds) => Math.min(...backgrounds.map((b) => ratio(rgb(colour), b)));
@@ -108,9 +113,19 @@ function contrastFaults() {
                      element.matches('input:not([type])');
         if (text && least(style.color, behind(element)) < 4.5)
             faults.push(`${name(element)}: text at ${least(style.color, behind(element)).toFixed(2)}`);
-        if (element.matches('input:not([type]), button, [role="tab"], .radio input, .dropdown .arrow') &&
-            least(style.borderTopColor, behind(element.parentElement)) < 3)
+        if (windowFrames) {
+            const inner = (style.boxShadow.match(/rgba?\([^)]*\)(?= 1px 1px 0px 0px inset)/) || [style.borderLeftColor])[0];
+            const edges = element.matches('input:not([type])')
+                ? [['top', style.borderTopColor, behind(element.parentElement)],
+                   ['left', style.borderLeftColor, behind(element.parentElement)], ['inner', inner, behind(element)]]
+                : element.matches('[role="tab"]') ? [['right', style.borderRightColor, behind(element.parentElement)]] : [];
+            for (const [edge, colour, backgrounds] of edges)
+                if (least(colour, backgrounds) < 3)
+                    faults.push(`${name(element)}: ${edge} edge at ${least(colour, backgrounds).toFixed(2)}`);
+        } else if (element.matches('input:not([type]), button, [role="tab"], .radio input, .dropdown .arrow') &&
+                   least(style.borderTopColor, behind(element.parentElement)) < 3) {
             faults.push(`${name(element)}: frame at ${least(style.borderTopColor, behind(element.parentElement)).toFixed(2)}`);
+        }
     }
     const focused = document.activeElement;
     if (focused && focused !== document.body) {
@@ -134,6 +149,18 @@ async function schemePage(scheme) {
     const page = await openPage(schemed, { ...phones[1], phone: true });
     return { page, done: async () => { await page.dispose(); await schemed.close(); } };
 }
+
+test('the window layout: every text in contrast, each field, drop-down and tab with an edge at 3:1, every page and the message', async () => {
+    const page = await openPage(browser);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('.tabcontrol')).position), 'absolute');
+    for (const tab of layout.tabs) {
+        await selectTab(page, tab.label);
+        assert.deepEqual(await page.evaluate(contrastFaults, true), [], tab.label);
+    }
+    await page.click('#page button.default');
+    assert.deepEqual(await page.evaluate(contrastFaults, true), [], 'the message');
+    await page.dispose();
+});
 
 for (const scheme of ['light', 'dark']) {
     const can = schemeFrom[engine].includes(scheme) ? {} : { skip: `not run in ${engine}: its driver sets no colour scheme` };
