@@ -89,14 +89,14 @@ const chromiumPath = () => program('TESSALY_CHROMIUM', ['chromium'], 'chromium')
 const chromiumArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
 
 // The engine's browser; openPage() opens its pages. Firefox takes a colour
-// scheme (dark, light) for all its pages as a preference at its start,
-// which it has no way to emulate page by page. Headless, it has no pointer
-// (pointer: none) unless told of a mouse, as a desktop has.
-export async function launch({ colourScheme = null } = {}) {
+// scheme (dark, light) and its pointer (fine, a mouse's, or coarse, a
+// finger's) for all its pages as preferences at its start, which it has no
+// way to emulate page by page; headless, it would have no pointer at all.
+export async function launch({ colourScheme = null, pointer = 'fine' } = {}) {
     if (engine === 'firefox') {
         const { default: puppeteer } = await import('puppeteer-core');
-        const mouse = 2 | 4;  // fine, and hovers
-        const prefs = { 'ui.primaryPointerCapabilities': mouse, 'ui.allPointerCapabilities': mouse };
+        const capabilities = { fine: 2 | 4, coarse: 1 }[pointer];  // 4: it hovers
+        const prefs = { 'ui.primaryPointerCapabilities': capabilities, 'ui.allPointerCapabilities': capabilities };
         if (colourScheme)
             prefs['layout.css.prefers-color-scheme.content-override'] = { dark: 0, light: 1 }[colourScheme];
         const browser = await puppeteer.launch({

@@ -7,8 +7,8 @@
 // worked examples by taps, and the browser's zoom left to do its work.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { axeViolations, control, describedPages, focusedId, launch, layout, message, openPage, phones, quantity,
-         runBatch, selectTab, tablets, workedExamples } from './harness.mjs';
+import { axeViolations, control, describedPages, engine, focusedId, launch, layout, message, onlyIn, openPage, phones,
+         quantity, runBatch, selectTab, tablets, workedExamples } from './harness.mjs';
 
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
 let browser;
@@ -116,7 +116,28 @@ const sizes = [{ name: '320 x 568', width: 320, height: 568, scale: 2 }, ...phon
 const oneScreen = ({ width, height }) => height > width && width >= 360 && height >= 740;
 const calculatorPage = (tab) => layout.dialogs[tab.template].controls.some((c) => c.kind === 'group');
 
-describe('on a phone', { concurrency: true }, () => {
+// A tablet's screen holds the window, but not for a finger; a mouse at the
+// same size keeps the window's layout. Firefox's pointer is its browser's.
+test('a tablet has the touch layout by touch and the window layout with a mouse',
+     onlyIn(['chromium', 'firefox'], 'WebKitWebDriver has no touch screen, its pointer is a mouse\'s'), async () => {
+    const byTouch = engine === 'firefox' ? await launch({ pointer: 'coarse' }) : browser;
+    try {
+        for (const tablet of tablets) {
+            for (const phone of [true, false]) {
+                const page = await openPage(phone ? byTouch : browser, { ...tablet, phone });
+                const window = await page.evaluate(() =>
+                    getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute');
+                assert.equal(window, !phone, `${tablet.name}${phone ? ' by touch' : ' with a mouse'}`);
+                await page.dispose();
+            }
+        }
+    } finally {
+        if (byTouch !== browser)
+            await byTouch.close();
+    }
+});
+
+describe('on a phone', { concurrency: true, ...onlyIn(['chromium'], 'written in playwright\'s locators and touch') }, () => {
     for (const phone of sizes) {
         test(`${phone.name}: every page and the message fit a thumb and pass axe-core, OK always on screen`, async () => {
             const page = await openPage(browser, { ...phone, phone: true });
@@ -238,20 +259,6 @@ describe('on a phone', { concurrency: true }, () => {
             }, [text, start, end]);
             await key(face).tap();
             assert.equal(await field.inputValue(), after, `${face} on ${text} at ${start} to ${end}`);
-        }
-    });
-
-    // A tablet's screen holds the window, but not for a finger; a mouse at
-    // the same size keeps the window's layout.
-    test('a tablet has the touch layout by touch and the window layout with a mouse', async () => {
-        for (const tablet of tablets) {
-            for (const phone of [true, false]) {
-                const page = await openPage(browser, { ...tablet, phone });
-                const window = await page.evaluate(() =>
-                    getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute');
-                assert.equal(window, !phone, `${tablet.name}${phone ? ' by touch' : ' with a mouse'}`);
-                await page.context().close();
-            }
         }
     });
 

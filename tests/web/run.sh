@@ -21,10 +21,11 @@ screenshot) exec node screenshot.mjs ;;
 bench) shift; exec taskset -c 6,7 node bench.mjs "$@" ;;
 esac
 
-# The suites every engine runs; the others drive Chromium's DevTools,
+# The suites every engine runs, each part that needs Chromium skipped
+# elsewhere with its reason; the others drive Chromium's DevTools,
 # playwright's locators or an app's profile, and run in Chromium alone.
 every_engine=(access.test.mjs colours.test.mjs engines.test.mjs page.test.mjs readers.test.mjs same_digits.test.mjs
-    spacing.test.mjs)
+    phone.test.mjs spacing.test.mjs)
 read -r -a engines <<<"${TESSALY_ENGINES:-chromium firefox webkit}"
 if [ $# -gt 0 ]; then files=("$@"); else files=(./*.test.mjs); fi
 
