@@ -283,11 +283,12 @@ std::string Compact(const std::string &text)
 }
 
 // The style sheet without the spaces around its braces and after its
-// semicolons, which its sources keep for reading; its strings hold none.
+// colons, semicolons and commas, which its sources keep for reading; its
+// strings hold none.
 std::string CompactStyle(const std::string &style)
 {
     std::string compact = Compact(style);
-    for (const char *spaced : {"{ ", " }", "; "})
+    for (const char *spaced : {"{ ", " }", ": ", "; ", ", "})
         for (size_t at; (at = compact.find(spaced)) != std::string::npos;)
             compact.erase(at + (spaced[0] == ' ' ? 0 : 1), 1);
     return compact;

@@ -136,13 +136,15 @@ function contrastFaults(windowFrames) {
     return faults;
 }
 
-// A page in the scheme: Chromium emulates it page by page, Firefox takes it
-// at its start; WebKitWebDriver sets none, and WebKit's pages are light.
+// A page in the scheme: Chromium emulates it page by page, Firefox takes
+// the dark one at its start; WebKitWebDriver sets none. The others' pages
+// are light, as the test finds.
 const schemeFrom = { chromium: ['light', 'dark'], firefox: ['light', 'dark'], webkit: ['light'] };
 async function schemePage(scheme) {
-    if (engine === 'chromium') {
+    if (engine === 'chromium' || scheme === 'light') {
         const page = await openPage(browser, { ...phones[1], phone: true });
-        await page.emulateMedia({ colorScheme: scheme });
+        if (engine === 'chromium')
+            await page.emulateMedia({ colorScheme: scheme });
         return { page, done: () => page.dispose() };
     }
     const schemed = await launch({ colourScheme: scheme });

@@ -213,9 +213,30 @@ export async function openPage(browser, options = {}) {
     const page = engine === 'firefox' ? await openFirefoxPage(browser, settings)
         : engine === 'webkit' ? await openWebKitPage(browser, settings)
         : await openChromiumPage(browser, settings);
+    page.opened = settings;
     if (settings.ready)
         await page.waitReady();
     return page;
+}
+
+// The page for each test of a suite whose tests take their turns: one page
+// kept and loaded again while the size asked for stays the same, for each
+// of WebKit's pages is a browser of its own. In Chromium, whose tests run
+// side by side, each test opens its own. Closed with the browser.
+export function turnPages(browser) {
+    let kept = null;
+    return async (options = {}) => {
+        if (engine === 'chromium')
+            return openPage(browser, options);
+        if (kept && JSON.stringify(kept.asked) === JSON.stringify(options)) {
+            await kept.page.goto(kept.page.opened.url);
+            await kept.page.waitReady();
+            return kept.page;
+        }
+        await kept?.page.dispose();
+        kept = { asked: options, page: await openPage(browser, options) };
+        return kept.page;
+    };
 }
 
 async function openChromiumPage(browser, { width, height, url, phone, scale }) {

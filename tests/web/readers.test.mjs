@@ -9,11 +9,14 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { accessibilityTree, attributeOf, control, controlSelector as at, describedPages, engine, focus, launch,
-         message, onlyIn, openPage, phones, quantity, runBatch, selectTab, typeKeys, workedExamples } from './harness.mjs';
+         message, onlyIn, openPage, phones, quantity, runBatch, selectTab, turnPages, typeKeys, workedExamples } from './harness.mjs';
 
 const pages = Object.fromEntries(describedPages().map((described) => [described.command, described]));
-let browser;
-before(async () => { browser = await launch(); });
+let browser, pageForTest;
+before(async () => {
+    browser = await launch();
+    pageForTest = turnPages(browser);
+});
 after(() => browser?.close());
 
 // Each page as it opens: role, name, description, and a radio button's
@@ -117,7 +120,7 @@ const together = { concurrency: engine === 'chromium' };
 
 describe('the page\'s attributes', together, () => {
     test('each page\'s fields, radio buttons and drop-downs by role, name, description and state', async () => {
-        const page = await openPage(browser);
+        const page = await pageForTest();
         for (const [command, expected] of Object.entries(trees)) {
             await selectTab(page, pages[command].label);
             assert.deepEqual(byRole(await page.evaluate(attributedControls)), byRole(expected), command);
@@ -137,11 +140,10 @@ describe('the page\'s attributes', together, () => {
         assert.equal(await attributeOf(page, '#status', 'role'), 'status');
         assert.deepEqual(await page.evaluate(() => [...new Set([...document.querySelectorAll('#page .arrow')]
             .map((arrow) => arrow.getAttribute('aria-hidden')))]), ['true']);
-        await page.dispose();
     });
 
     test('an open list: the highlighted entry selected, each named by its meaning; closed, the choice again', async () => {
-        const page = await openPage(browser);
+        const page = await pageForTest();
         await selectTab(page, pages.resonance.label);
         const frequencyUnit = unit('resonance', 'frequency');
         const options = () => page.evaluate((selector) => [...document.getElementById(document.querySelector(selector)
@@ -157,7 +159,6 @@ describe('the page\'s attributes', together, () => {
         await page.press('Escape');
         await page.press('Alt+ArrowDown');
         assert.deepEqual(await options(), [['hertz', false], ['kilohertz', true], ['megahertz', false]]);
-        await page.dispose();
     });
 });
 
@@ -230,7 +231,7 @@ async function chooseByClicks(page, command, name, text) {
 
 describe('the live region', together, () => {
     test('says what OK computed on every page, with its unit in words', async () => {
-        const page = await openPage(browser);
+        const page = await pageForTest();
         for (const example of workedExamples) {
             const { command } = example;
             await selectTab(page, pages[command].label);
@@ -243,11 +244,10 @@ describe('the live region', together, () => {
             await page.click(ok);
             assert.equal(await status(page), said[command], command);
         }
-        await page.dispose();
     });
 
     test('says nothing with a message up, which says it instead; the field it is about is invalid until it changes', async () => {
-        const page = await openPage(browser);
+        const page = await pageForTest();
         await selectTab(page, pages.resonance.label);
         await page.fill(field('resonance', 'inductance'), '10');
         await page.fill(field('resonance', 'capacitance'), '100');
@@ -263,7 +263,6 @@ describe('the live region', together, () => {
         assert.equal(await attributeOf(page, field('resonance', 'inductance'), 'aria-invalid'), null);
         await page.press('1');
         assert.equal(await attributeOf(page, capacitance, 'aria-invalid'), null);
-        await page.dispose();
     });
 });
 
@@ -272,10 +271,6 @@ describe('the live region', together, () => {
 const frequencyUnit = () => unit('resonance', 'frequency');
 const means = [
     { name: 'a click on the field and its entry', choose: (page) => chooseByClicks(page, 'resonance', 'frequency', 'mHz') },
-    { name: 'a tap on the field and its entry', phone: true, choose: async (page) => {
-        await page.tap(frequencyUnit());
-        await page.tap(await entry(page, frequencyUnit(), 'megahertz'));
-    } },
     { name: 'Alt+Down, Down and Enter', choose: async (page) => {
         await focus(page, frequencyUnit());
         await page.press('Alt+ArrowDown');
@@ -292,13 +287,17 @@ const means = [
         await page.press('M');
         await page.press('Enter');
     } },
+    { name: 'a tap on the field and its entry', phone: true, choose: async (page) => {
+        await page.tap(frequencyUnit());
+        await page.tap(await entry(page, frequencyUnit(), 'megahertz'));
+    } },
 ];
 
 describe('a unit', together, () => {
     const [expected] = runBatch(['resonance --inductance 10 --capacitance 100 --frequency-unit mHz']);
     for (const { name, phone, choose } of means) {
         test(`chosen by ${name} is the one computed`, async () => {
-            const page = await openPage(browser, phone ? { ...phones[1], phone } : {});
+            const page = await pageForTest(phone ? { ...phones[1], phone } : {});
             await selectTab(page, pages.resonance.label);
             await page.fill(field('resonance', 'inductance'), '10');
             await page.fill(field('resonance', 'capacitance'), '100');
@@ -308,8 +307,7 @@ describe('a unit', together, () => {
             await page.click(ok);
             assert.equal(await valueOf(page, field('resonance', 'frequency')), expected.outputs.frequency);
             assert.equal(await status(page), `Frequency: ${expected.outputs.frequency} megahertz`);
-            await page.dispose();
-        });
+            });
     }
 
     // Letters as a list box takes them: the next entry that begins with
@@ -323,7 +321,7 @@ describe('a unit', together, () => {
             ['wavelength', 'quarter-wave', 'cm', 'cm'],
             ['air-inductor', 'length', 'x', 'cm'],
         ];
-        const page = await openPage(browser);
+        const page = await pageForTest();
         for (const [command, name, typed, after] of cases) {
             await selectTab(page, pages[command].label);
             await focus(page, unit(command, name));
@@ -342,6 +340,5 @@ describe('a unit', together, () => {
         assert.equal(await valueOf(page, diameter), 'cm');
         await page.press('Enter');
         assert.equal(await valueOf(page, diameter), 'inches');
-        await page.dispose();
     });
 });

@@ -8,10 +8,13 @@
 // engine runs these.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { engine, launch, layout, openPage, phones, selectTab, waitFor } from './harness.mjs';
+import { engine, launch, layout, phones, selectTab, turnPages, waitFor } from './harness.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
+let browser, pageForTest;
+before(async () => {
+    browser = await launch();
+    pageForTest = turnPages(browser);
+});
 after(() => browser?.close());
 
 const spacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
@@ -97,7 +100,7 @@ const windowLayout = (page) => page.evaluate(() =>
     getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute');
 
 test('in the window layout every target is 24 pixels square or clear of the others: every page, its lists, the message', async () => {
-    const page = await openPage(browser);
+    const page = await pageForTest();
     assert.equal(await windowLayout(page), true);
     for (const tab of layout.tabs) {
         await selectTab(page, tab.label);
@@ -112,7 +115,6 @@ test('in the window layout every target is 24 pixels square or clear of the othe
     }
     await page.click('#page button.default');
     assert.deepEqual(await page.evaluate(targetFaults), [], 'the message');
-    await page.dispose();
 });
 
 // One page after another: Firefox focuses one page at a time, and WebKit's
@@ -121,7 +123,7 @@ describe('text spacing', { concurrency: engine === 'chromium' }, () => {
     for (const { name, size } of [{ name: 'a desktop', size: {} },
                                   { name: 'a phone', size: { ...phones[1], phone: true } }]) {
         test(`on ${name}: no text leaves its box or lies over another, on any page nor in the message`, async () => {
-            const page = await openPage(browser, size);
+            const page = await pageForTest(size);
             await userStyle(page, spacing);
             for (const tab of layout.tabs) {
                 await selectTab(page, tab.label);
@@ -130,12 +132,11 @@ describe('text spacing', { concurrency: engine === 'chromium' }, () => {
             await selectTab(page, '&Resonance');
             await page.click('#page button.default');
             assert.deepEqual(await page.evaluate(textFaults), [], 'the message');
-            await page.dispose();
-        });
+                });
     }
 
     test('the window layout gives way to the touch layout while the text is spaced, and comes back', async () => {
-        const page = await openPage(browser);
+        const page = await pageForTest();
         assert.equal(await windowLayout(page), true);
         await userStyle(page, spacing);
         await waitFor(page, () => getComputedStyle(document.querySelector('.tabcontrol')).position !== 'absolute',
@@ -143,6 +144,5 @@ describe('text spacing', { concurrency: engine === 'chromium' }, () => {
         await userStyle(page, null);
         await waitFor(page, () => getComputedStyle(document.querySelector('.tabcontrol')).position === 'absolute',
                       'the window layout again');
-        await page.dispose();
-    });
+        });
 });
