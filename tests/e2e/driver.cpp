@@ -83,12 +83,22 @@ bool Tessaly::WaitFor(const std::string &what, const std::function<bool()> &reac
             TimedOut("waited " + std::to_string(milliseconds) + " ms for " + what + ", and saw " + seen());
             return false;
         }
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&message);
-        Sleep(1);
+        Pump(1);
     }
     return true;
+}
+
+// A click's answer is a message to this thread: waiting for messages rather
+// than sleeping takes it the moment it comes, and Wine's Sleep(1) may sleep
+// for several milliseconds.
+void Tessaly::Pump(DWORD milliseconds)
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&message);
+    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, QS_ALLINPUT) == WAIT_OBJECT_0)
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
 }
 
 Tessaly::~Tessaly()
@@ -342,8 +352,12 @@ static VOID CALLBACK ClickAnswered(HWND, UINT, ULONG_PTR click, LRESULT)
         clicksAnswered = click;
 }
 
+// A modal box keeps its owner disabled while it is up: an enabled page
+// shows none, and its windows need no search.
 static bool ShowsABox(HWND page)
 {
+    if (IsWindowEnabled(page))
+        return false;
     for (HWND box : OwnedDialogs(page))
         if (IsWindowVisible(box))
             return true;
@@ -358,14 +372,9 @@ void Tessaly::Press(int id)
     HWND page = Page();
     ULONG_PTR click = ++clicksSent;
     SendMessageCallbackA(Control(id), BM_CLICK, 0, 0, ClickAnswered, click);
-    for (int i = 0; i < 10000; i++) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&message);
-        if (clicksAnswered >= click || ShowsABox(page) || !Running())
-            break;
-        Sleep(1);
-    }
+    DWORD start = GetTickCount();
+    while (clicksAnswered < click && !ShowsABox(page) && Running() && GetTickCount() - start < 10000)
+        Pump(1);
     Settle();
 }
 

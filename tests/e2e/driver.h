@@ -83,6 +83,9 @@ public:
     // Where time-outs are reported: the test's failure, in the tests; by
     // default, standard error.
     static void (*TimedOut)(const std::string &report);
+    // Handles the messages that came to this thread (a click's answer), and
+    // waits up to the time given for the next.
+    static void Pump(DWORD milliseconds);
     bool Running();
     // Waits for the program to end; gives its exit code, or STILL_ACTIVE.
     DWORD WaitForExit(DWORD milliseconds = 10000);

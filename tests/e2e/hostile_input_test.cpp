@@ -227,24 +227,27 @@ BOOL CALLBACK FindShownBox(HWND window, LPARAM parameter)
 // Waits until the click has been answered, that is, the computation ended,
 // or, while it is still running, its error box is shown. The click is sent
 // rather than posted so that it is handled before anything sent later, and
-// with a callback so that a modal box does not block the test.
+// with a callback so that a modal box does not block the test. A modal box
+// keeps the page disabled while it is up: an enabled page shows none.
 bool WaitForEnd(HWND page, const bool &done, HWND &box)
 {
-    for (int i = 0; i < 10000; i++) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&message);
+    DWORD start = GetTickCount();
+    for (;;) {
+        Tessaly::Pump(0);
         if (done)
             return true;
-        BoxSearch search = {page, nullptr};
-        EnumWindows(FindShownBox, reinterpret_cast<LPARAM>(&search));
-        if (search.found) {
-            box = search.found;
-            return true;
+        if (!IsWindowEnabled(page)) {
+            BoxSearch search = {page, nullptr};
+            EnumWindows(FindShownBox, reinterpret_cast<LPARAM>(&search));
+            if (search.found) {
+                box = search.found;
+                return true;
+            }
         }
-        Sleep(1);
+        if (GetTickCount() - start >= 10000)
+            return false;
+        Tessaly::Pump(1);
     }
-    return false;
 }
 
 struct Outcome {
@@ -269,8 +272,8 @@ Outcome PressOK(Tessaly &app)
         outcome.caption = Tessaly::WindowText(box);
         outcome.text = Tessaly::WindowText(GetDlgItem(box, 0xFFFF));
         PostMessageA(box, WM_COMMAND, IDOK, 0);
-        for (int i = 0; i < 5000 && IsWindow(box); i++)
-            Sleep(1);
+        for (DWORD start = GetTickCount(); IsWindow(box) && GetTickCount() - start < 5000;)
+            Tessaly::Pump(1);
         HWND another = nullptr;
         if (!WaitForEnd(page, done, another) || another)
             return outcome;  // a second box, or no end
@@ -310,6 +313,10 @@ TEST_P(HostileInput, EveryOkEndsInAMessageOrAResult)
             app.ClickRadio(mode.radio);
         if (mode.lengthUnit >= 0)
             app.ChooseUnit(LengthUnit, mode.lengthUnit);
+        // What each field was last seen to hold: one that already holds its
+        // text is not set again.
+        std::vector<std::string> seen(MaxIds);
+        std::vector<bool> known(MaxIds, false);
         for (int target = 0; target < MaxIds && page.fields[target]; target++) {
             for (const std::string &hostile : HostileTexts()) {
                 SCOPED_TRACE("field " + std::to_string(page.fields[target]) + ", text \"" + Shown(hostile) +
@@ -317,6 +324,10 @@ TEST_P(HostileInput, EveryOkEndsInAMessageOrAResult)
                 std::vector<std::string> before;
                 for (int i = 0; i < MaxIds && page.fields[i]; i++) {
                     std::string text = i == target ? hostile : mode.texts[i];
+                    if (known[i] && seen[i] == text) {
+                        before.push_back(text);
+                        continue;
+                    }
                     app.SetText(page.fields[i], text);
                     before.push_back(app.Text(page.fields[i]));  // a byte above 0x7F may not survive
                 }
@@ -334,6 +345,8 @@ TEST_P(HostileInput, EveryOkEndsInAMessageOrAResult)
                 for (int i = 0; i < MaxIds && page.fields[i]; i++) {
                     int id = page.fields[i];
                     std::string after = app.Text(id);
+                    seen[i] = after;
+                    known[i] = true;
                     if (after == before[i])
                         continue;
                     EXPECT_LE(after.size(), 63u) << id << ": " << after;

@@ -134,8 +134,7 @@ TEST(HostileWindow, FortyPressesOfOkWithAnInvalidFieldShowOneBoxAndEndProgramSti
         app.SetText(CapacitanceField, "100");
         for (int i = 0; i < 40; i++)
             press.press(page);
-        Sleep(500);
-        app.Settle();
+        app.Settle();  // the presses come before its marker
         EXPECT_EQ(CountBoxes(page), 1);
         ErrorBox box;
         ASSERT_TRUE(app.FindErrorBox(box));
@@ -200,7 +199,6 @@ TEST(HostileWindow, MessagesWithoutTheirStructureChangeNothing)
                 SendMessageTimeoutA(target, stray.message, 0, lParam, SMTO_NORMAL, 5000, &result);
             else
                 PostMessageA(target, stray.message, 0, lParam);
-            Sleep(100);
             app.Settle();
             EXPECT_TRUE(app.Running());
             if (!app.Running())
@@ -399,7 +397,6 @@ TEST(HostileWindow, InvisibleCharactersNeverReachAField)
             if (entry == Entry::Typed) {
                 for (const wchar_t *unit = invisible.text; *unit; unit++)
                     PostMessageW(field, WM_CHAR, *unit, 1);
-                Sleep(50);
             } else if (entry == Entry::Pasted) {
                 ASSERT_TRUE(PutOnClipboard(invisible.text));
                 SendMessageTimeoutW(field, WM_PASTE, 0, 0, SMTO_NORMAL, 5000, &result);
