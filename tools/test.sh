@@ -26,14 +26,7 @@ stage() {
     done
     name=$1
     shift
-    local needed
-    for needed in "${after[@]}"; do
-        if ! contains "$needed" "${passed[@]}"; then
-            echo "tessaly: stage $name skipped: $needed did not pass"
-            skipped+=("$name")
-            return 0
-        fi
-    done
+    ready "$name" "${after[@]}" || return 0
     echo "tessaly: stage $name"
     set +e
     (set -e; "$@") 2>&1 | relay "$name" "$start"
@@ -45,6 +38,55 @@ stage() {
     else
         failed+=("$name")
         echo "tessaly: stage $name FAILED (exit status $status) after $((SECONDS - start)) s"
+    fi
+}
+# ready NAME STAGE...: whether the stages NAME comes after all passed; if
+# not, NAME is recorded as skipped.
+ready() {
+    local name=$1 needed
+    shift
+    for needed in "$@"; do
+        if ! contains "$needed" "${passed[@]}"; then
+            echo "tessaly: stage $name skipped: $needed did not pass"
+            skipped+=("$name")
+            return 1
+        fi
+    done
+}
+# background_stage [--after STAGE]... NAME COMMAND...: starts a stage that
+# the stages after it do not need, beside them; its lines come as they are
+# written, between theirs. finish_background_stage NAME waits for it and
+# records it.
+declare -A background_pids=()
+background_results=$(mktemp -d)
+background_stage() {
+    local after=() name start=$SECONDS
+    while [ "$1" = --after ]; do
+        after+=("$2")
+        shift 2
+    done
+    name=$1
+    shift
+    ready "$name" "${after[@]}" || return 0
+    echo "tessaly: stage $name, beside the stages after it"
+    (
+        set +e
+        (set -e; "$@") 2>&1 | relay "$name" "$start"
+        echo "${PIPESTATUS[0]} $((SECONDS - start))" >"$background_results/$name"
+    ) &
+    background_pids[$name]=$!
+}
+finish_background_stage() {  # NAME
+    local name=$1 status seconds
+    [ -n "${background_pids[$name]:-}" ] || return 0
+    wait "${background_pids[$name]}" || true
+    read -r status seconds <"$background_results/$name" || status=1 seconds='?'
+    if [ "$status" -eq 0 ]; then
+        passed+=("$name")
+        echo "tessaly: stage $name passed in $seconds s"
+    else
+        failed+=("$name")
+        echo "tessaly: stage $name FAILED (exit status $status) after $seconds s"
     fi
 }
 # Passes a stage's output on line by line, and within 30 s of its last line
@@ -90,6 +132,7 @@ summary() {
 }
 on_exit() {
     stop_private_display
+    rm -rf "$background_results"
     summary
 }
 trap on_exit EXIT
@@ -141,9 +184,12 @@ sanitized() {
     ctest --test-dir build/sanitize -j"$(nproc)" --output-on-failure
 }
 stage "sanitizer tests" sanitized
-stage fuzzing bash tools/fuzz.sh 60
 
 stage "Windows build" build_win32
+# The fuzz targets run for their minute beside the stages under Wine, which
+# leave the cores idle a good part of the time: at the lowest priority, so
+# that they take only what those leave.
+background_stage fuzzing nice -n 19 bash tools/fuzz.sh 60
 unset DISPLAY
 ensure_display
 # The end-to-end shards print each test as it ends, beside the other tests'
@@ -158,8 +204,11 @@ windows_tests() {
     wait "$others" || status=1
     return $status
 }
+# The packages' tests under Wine have a prefix and a display of their own.
+background_stage --after "Windows build" "package tests" bash tests/package/package_test.sh
 stage --after "Windows build" "Windows tests under Wine" windows_tests
-stage --after "Windows build" "package tests" bash tests/package/package_test.sh
 stage "scripts as an ordinary user" bash tests/scripts/ordinary_user_test.sh
+finish_background_stage "package tests"
+finish_background_stage fuzzing
 
 [ ${#failed[@]} -eq 0 ]
