@@ -4,7 +4,7 @@
 // shows the pages.
 #pragma once
 
-#include "calculators.h"
+#include "page_table.h"
 
 #include <windows.h>
 

@@ -5,8 +5,8 @@
 // Everything else a host or a test needs to know about a page comes from its
 // PageDescription: the controls of each quantity (ids from page_ids.h), the
 // units, the defaults and the messages. The tab labels and template names are
-// in PageTable, by page number; PageDescriptions has the same numbering.
-// Read them; do not restate them:
+// in PageTable (page_table.h), by page number; PageDescriptions has the same
+// numbering. Read them; do not restate them:
 //
 //     const PageDescription &resonance = *PageDescriptions[1];
 //     for (int i = 0; i < resonance.quantityCount; i++)
@@ -127,26 +127,3 @@ extern const PageDescription ThermistorDescription;
 // The unit of a page's field that has no unit list, in words: "degrees
 // Celsius"; nullptr for a plain number. The lists' units are UnitMeaning's.
 const char *FieldUnitMeaning(const PageDescription &page, int field);
-
-// A build for the tests may add a page of their own after these.
-#if __has_include("fixture_page.h")
-#include "fixture_page.h"
-#else
-enum { FixturePageCount = 0 };
-#define TESSALY_FIXTURE_PAGE_ROW
-#define TESSALY_FIXTURE_PAGE_DESCRIPTION
-#endif
-
-// The pages by page number, in the order their tabs go in. Each goes
-// in at position 0, so on screen the tabs read in reverse order.
-enum { PageCount = 8 + FixturePageCount, AboutPageNumber = 0 };
-
-struct PageTableRow {
-    const char *label;                 // the tab's label
-    const char *templateName;          // the page's dialog template
-    const CalculatorPage *calculator;  // nullptr for the About page
-};
-
-extern const PageTableRow PageTable[PageCount];
-// By page number; nullptr for the About page.
-extern const PageDescription *const PageDescriptions[PageCount];

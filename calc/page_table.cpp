@@ -1,6 +1,6 @@
 // The pages by number: the tab labels and templates the host shows, and the
 // descriptions everything else reads.
-#include "calculators.h"
+#include "page_table.h"
 
 // clang-format off
 const PageTableRow PageTable[PageCount] = {

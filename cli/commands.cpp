@@ -7,6 +7,7 @@
 // names. Options, help, the manual page and the completion all read these
 // tables.
 #include "cli.h"
+#include "page_table.h"
 
 #include <algorithm>
 

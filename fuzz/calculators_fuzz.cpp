@@ -7,7 +7,7 @@
 // text the computation wrote is over 63 characters; it wrote only fields
 // that the page computes into, and none after an error; the focus is on one
 // of the page's controls.
-#include "calculators.h"
+#include "page_table.h"
 #include "memory_page.h"
 
 #include <limits.h>

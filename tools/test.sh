@@ -26,14 +26,7 @@ stage() {
     done
     name=$1
     shift
-    local needed
-    for needed in "${after[@]}"; do
-        if ! contains "$needed" "${passed[@]}"; then
-            echo "tessaly: stage $name skipped: $needed did not pass"
-            skipped+=("$name")
-            return 0
-        fi
-    done
+    ready "$name" "${after[@]}" || return 0
     echo "tessaly: stage $name"
     set +e
     (set -e; "$@") 2>&1 | relay "$name" "$start"
@@ -45,6 +38,58 @@ stage() {
     else
         failed+=("$name")
         echo "tessaly: stage $name FAILED (exit status $status) after $((SECONDS - start)) s"
+    fi
+}
+# ready NAME STAGE...: whether the stages NAME comes after all passed; if
+# not, NAME is recorded as skipped.
+ready() {
+    local name=$1 needed
+    shift
+    for needed in "$@"; do
+        if ! contains "$needed" "${passed[@]}"; then
+            echo "tessaly: stage $name skipped: $needed did not pass"
+            skipped+=("$name")
+            return 1
+        fi
+    done
+}
+# background_stage [--after STAGE]... [--idle] NAME COMMAND...: starts a
+# stage beside the stages after it, at the lowest priority with --idle, so
+# that it takes only the time they leave; its lines come between theirs, each
+# headed by its name. finish_background_stage NAME waits for it and records it;
+# a stage that needs it comes after that.
+declare -A background_pids=()
+background_results=$(mktemp -d)
+background_stage() {
+    local after=() idle=false name start=$SECONDS
+    while [ "$1" = --after ]; do
+        after+=("$2")
+        shift 2
+    done
+    [ "$1" != --idle ] || { idle=true; shift; }
+    name=$1
+    shift
+    ready "$name" "${after[@]}" || return 0
+    echo "tessaly: stage $name, beside the stages after it"
+    (
+        set +e
+        ! $idle || renice -n 19 -p "$BASHPID" >/dev/null
+        (set -e; "$@") 2>&1 | relay "$name" "$start" | sed -u "s/^/[$name] /"
+        echo "${PIPESTATUS[0]} $((SECONDS - start))" >"$background_results/$name"
+    ) &
+    background_pids[$name]=$!
+}
+finish_background_stage() {  # NAME
+    local name=$1 status seconds
+    [ -n "${background_pids[$name]:-}" ] || return 0
+    wait "${background_pids[$name]}" || true
+    read -r status seconds <"$background_results/$name" || status=1 seconds='?'
+    if [ "$status" -eq 0 ]; then
+        passed+=("$name")
+        echo "tessaly: stage $name passed in $seconds s"
+    else
+        failed+=("$name")
+        echo "tessaly: stage $name FAILED (exit status $status) after $seconds s"
     fi
 }
 # Passes a stage's output on line by line, and within 30 s of its last line
@@ -90,6 +135,7 @@ summary() {
 }
 on_exit() {
     stop_private_display
+    rm -rf "$background_results"
     summary
 }
 trap on_exit EXIT
@@ -106,8 +152,21 @@ stage "page configure check" bash tests/scripts/page_configure_test.sh
 stage "half-added unit check" bash tests/scripts/half_added_unit_test.sh
 
 stage "native build" build_native
+# The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitized() {
+    local launcher
+    compiler_launcher
+    cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON "${launcher[@]}" >/dev/null
+    cmake --build build/sanitize -j"$(nproc)"
+    ctest --test-dir build/sanitize -j"$(nproc)" --output-on-failure
+}
+# The browser tests spend much of their time waiting on the browsers: these
+# builds take what they leave.
+background_stage --idle "sanitizer tests" sanitized
+background_stage --idle "Windows build" build_win32
 stage --after "native build" "native tests" ctest --test-dir build/native -j"$(nproc)" --output-on-failure
-# The browser page in Debian's Chromium, against the native tessaly-calc.
+# The browser page in Chromium, Firefox and WebKit, against the native
+# tessaly-calc.
 stage --after "native build" "browser tests" bash tests/web/run.sh
 
 # A ninth page, the tests' own (tests/fixture), in build folders of its own:
@@ -131,19 +190,10 @@ nine_page_build() {
 }
 stage "nine-page build" nine_page_build
 
-# The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then a bounded run of each fuzz target.
-sanitized() {
-    local launcher
-    compiler_launcher
-    cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON "${launcher[@]}" >/dev/null
-    cmake --build build/sanitize -j"$(nproc)"
-    ctest --test-dir build/sanitize -j"$(nproc)" --output-on-failure
-}
-stage "sanitizer tests" sanitized
-stage fuzzing bash tools/fuzz.sh 60
-
-stage "Windows build" build_win32
+finish_background_stage "Windows build"
+# The fuzz targets run for their minute beside the stages under Wine, which
+# leave the cores idle a good part of the time.
+background_stage --idle fuzzing bash tools/fuzz.sh 60
 unset DISPLAY
 ensure_display
 # The end-to-end shards print each test as it ends, beside the other tests'
@@ -158,8 +208,12 @@ windows_tests() {
     wait "$others" || status=1
     return $status
 }
+# The packages' tests under Wine have a prefix and a display of their own.
+background_stage --after "Windows build" "package tests" bash tests/package/package_test.sh
 stage --after "Windows build" "Windows tests under Wine" windows_tests
-stage --after "Windows build" "package tests" bash tests/package/package_test.sh
 stage "scripts as an ordinary user" bash tests/scripts/ordinary_user_test.sh
+finish_background_stage "package tests"
+finish_background_stage fuzzing
+finish_background_stage "sanitizer tests"
 
 [ ${#failed[@]} -eq 0 ]

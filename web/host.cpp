@@ -2,7 +2,7 @@
 // owns the controls and gives the ten control operations; this side holds
 // the calculators and runs a page's creation and its OK. There is one page
 // at a time, so the operations need no page window.
-#include "calculators.h"
+#include "page_table.h"
 
 #define FROM_PAGE(name) __attribute__((import_module("page"), import_name(#name)))
 #define TO_PAGE(name) extern "C" __attribute__((export_name(#name)))

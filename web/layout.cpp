@@ -1,6 +1,6 @@
 #include "layout.h"
 
-#include "calculators.h"
+#include "page_table.h"
 #include "resource_file.h"
 
 #include <stdint.h>

@@ -9,7 +9,7 @@
 // style by their hashes and nothing else.
 //   make_page html RESOURCES.res ICON.png MODULE.wasm|- SCRIPT.js STYLE.css OUT.html
 //   make_page layout RESOURCES.res OUT.json     (the templates, for the tests)
-#include "calculators.h"
+#include "page_table.h"
 #include "json.h"
 #include "layout.h"
 #include "version.h"

@@ -1,7 +1,7 @@
 // tessaly-calc as a process: its standard output, standard error and exit
 // status for worked examples, input errors and usage errors. The pages'
 // messages are those the pages publish.
-#include "calculators.h"
+#include "page_table.h"
 #include "exp_log_cases.h"
 
 #include <gtest/gtest.h>

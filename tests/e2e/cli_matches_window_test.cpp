@@ -1,6 +1,6 @@
 // tessaly-calc.exe and the real window, given the same inputs, show the same
 // texts: the results with their units, and the messages of input errors.
-#include "calculators.h"
+#include "page_table.h"
 #include "driver.h"
 #include "exp_log_cases.h"
 #include "find_quantity.h"

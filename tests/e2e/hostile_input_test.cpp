@@ -2,7 +2,7 @@
 // window, in every mode: each OK ends in one of the page's own messages or in
 // a result, the program keeps running, and no field changes but those the
 // computation writes (none after an error). One program start per page.
-#include "calculators.h"
+#include "page_table.h"
 #include "driver.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // drop-down, long texts set into fields, a burst of OK presses while the
 // page's error box is up, and messages posted with no structure behind their
 // lParam; and the image's resources, which nothing may write.
-#include "calculators.h"
+#include "page_table.h"
 #include "driver.h"
 
 #include <imagehlp.h>

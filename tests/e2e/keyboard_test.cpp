@@ -1,7 +1,7 @@
 // The keyboard in the real window: moving through a page, Enter and Escape,
 // the radio buttons, the tab shortcuts, and where the focus goes after a tab
 // change.
-#include "calculators.h"
+#include "page_table.h"
 #include "driver.h"
 #include "resource_file.h"
 

@@ -1,6 +1,6 @@
 // The main window: its tabs, the one page over the tab control, moving, and
 // the three ways to end the program.
-#include "calculators.h"
+#include "page_table.h"
 #include "driver.h"
 
 #include <gtest/gtest.h>

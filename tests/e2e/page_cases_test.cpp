@@ -4,6 +4,7 @@
 // typed and moves the focus; an error shows one box with the page's title
 // and its message, and once it is dismissed the focus is where the case
 // says and nothing is written.
+#include "page_table.h"
 #include "window_cases.h"
 
 namespace {

@@ -3,7 +3,7 @@
 # lintian, the desktop entries, the packages' contents against a table,
 # tessaly-calc from its .deb, tessaly-web's command and desktop entry opening
 # its page (in Chromium from file://), the web app folder and its zip; and
-# under Wine, in the tests' prefix, the
+# under Wine, in a copy of the tests' prefix, the
 # installer and its uninstaller run silently and the zip unpacked, each
 # program started and checked with the end-to-end tests' About page test.
 # tools/test.sh runs it after the Windows build, whose tests it uses.
@@ -203,12 +203,14 @@ check deb-calc "the .deb's tessaly-calc does not work the resonance example" \
     test "$("$scratch/tessaly-calc/usr/bin/tessaly-calc" resonance --inductance 10 --inductance-unit uh \
             --capacitance 100 --capacitance-unit pf)" = "frequency 5033.069824 kHz"
 
-# Under Wine, in the tests' prefix. Wine's menu builder is off (wine-env.sh):
-# a Start-menu shortcut would otherwise become a desktop entry in the home.
+# Under Wine, in a copy of the tests' prefix and on a display of its own, so
+# that other tests under Wine can run beside. Wine's menu builder is off
+# (wine-env.sh): a Start-menu shortcut would otherwise become a desktop entry
+# in the home.
 source tools/wine-env.sh
-ensure_display
+own_display
 trap stop_private_display EXIT
-ensure_prefix
+own_prefix
 windows_path() { wine cmd /c echo "$1" | tr -d '\r'; }
 about_page() {  # the Windows path of a tessaly.exe
     TESSALY_EXE=$1 wine build/win32/tessaly_e2e_tests.exe \

@@ -4,7 +4,7 @@
 // after it relabels its controls) must differ from those and from each other.
 // Read from the compiled templates and the page table, so that a new page's
 // tab label or button that takes a letter already used fails here.
-#include "calculators.h"
+#include "page_table.h"
 #include "resource_file.h"
 
 #include <gtest/gtest.h>

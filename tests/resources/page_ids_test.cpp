@@ -4,7 +4,7 @@
 // template belongs to a quantity of its description. Read natively from the
 // templates as windres compiled them, so that a renumbered control fails here
 // in seconds and not only in the tests of the window.
-#include "calculators.h"
+#include "page_table.h"
 #include "resource_file.h"
 
 #include <gtest/gtest.h>

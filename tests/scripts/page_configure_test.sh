@@ -10,7 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 check_prefix="page configure test"
 source tests/scripts/check.sh
+source tools/build.sh
 scratch=$(mktemp -d)
+# (paths under it hash the same from one case to the next)
+export CCACHE_BASEDIR=$scratch
 trap 'rm -rf "$scratch"' EXIT
 # The build's variable for each part: the real program, and the packages the
 # page then needs.
@@ -30,10 +33,13 @@ cases=(
     "no-nettle        TESSALY_NETTLE_LIBRARY  $scratch/empty/libnettle.so"
 )
 # clang-format on
+# The cases build the same sources: through the tests' compiler cache, each
+# after the first takes them from there.
 configured() {  # DIR OPTIONS...
-    local dir=$1
+    local dir=$1 launcher
     shift
-    cmake -S . -B "$dir" -DBUILD_TESTING=OFF "$@" >"$dir.log" 2>&1
+    compiler_launcher
+    cmake -S . -B "$dir" -DBUILD_TESTING=OFF "${launcher[@]}" "$@" >"$dir.log" 2>&1
 }
 skips_page() {  # CASE VARIABLE HIDDEN
     local dir=$scratch/$1 value=$3

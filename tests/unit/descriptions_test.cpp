@@ -1,6 +1,7 @@
 // Each page does at creation what its description says, and the page table
 // and the descriptions agree.
 #include "page_harness.h"
+#include "page_table.h"
 
 #include <set>
 #include <string>

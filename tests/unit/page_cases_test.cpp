@@ -3,6 +3,7 @@
 // as typed; an error shows one box with the page's title and its message,
 // moves the focus and writes nothing.
 #include "page_harness.h"
+#include "page_table.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // tessaly-calc batch. The thermistor states are those the window is held
 // against; the other pages' states are made the same way.
 //   pages_json STATES-PER-PAGE OUT.json
-#include "calculators.h"
+#include "page_table.h"
 #include "exp_log_cases.h"
 #include "json.h"
 
