@@ -55,9 +55,11 @@ ready() {
 }
 # background_stage [--after STAGE]... [--idle] NAME COMMAND...: starts a
 # stage beside the stages after it, at the lowest priority with --idle, so
-# that it takes only the time they leave; its lines come between theirs, each
-# headed by its name. finish_background_stage NAME waits for it and records it;
-# a stage that needs it comes after that.
+# that it takes mostly the time they leave (a browser, in a session of its
+# own, is another matter: the kernel shares the cores between sessions
+# first); its lines come between theirs, each headed by its name.
+# finish_background_stage NAME waits for it and records it; a stage that
+# needs it comes after that.
 declare -A background_pids=()
 background_results=$(mktemp -d)
 background_stage() {
@@ -152,18 +154,6 @@ stage "page configure check" bash tests/scripts/page_configure_test.sh
 stage "half-added unit check" bash tests/scripts/half_added_unit_test.sh
 
 stage "native build" build_native
-# The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitized() {
-    local launcher
-    compiler_launcher
-    cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON "${launcher[@]}" >/dev/null
-    cmake --build build/sanitize -j"$(nproc)"
-    ctest --test-dir build/sanitize -j"$(nproc)" --output-on-failure
-}
-# The browser tests spend much of their time waiting on the browsers: these
-# builds take what they leave.
-background_stage --idle "sanitizer tests" sanitized
-background_stage --idle "Windows build" build_win32
 stage --after "native build" "native tests" ctest --test-dir build/native -j"$(nproc)" --output-on-failure
 # The browser page in Chromium, Firefox and WebKit, against the native
 # tessaly-calc.
@@ -190,7 +180,17 @@ nine_page_build() {
 }
 stage "nine-page build" nine_page_build
 
-finish_background_stage "Windows build"
+# The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitized() {
+    local launcher
+    compiler_launcher
+    cmake -S . -B build/sanitize -DTESSALY_SANITIZE=ON "${launcher[@]}" >/dev/null
+    cmake --build build/sanitize -j"$(nproc)"
+    ctest --test-dir build/sanitize -j"$(nproc)" --output-on-failure
+}
+stage "sanitizer tests" sanitized
+
+stage "Windows build" build_win32
 # The fuzz targets run for their minute beside the stages under Wine, which
 # leave the cores idle a good part of the time.
 background_stage --idle fuzzing bash tools/fuzz.sh 60
@@ -214,6 +214,5 @@ stage --after "Windows build" "Windows tests under Wine" windows_tests
 stage "scripts as an ordinary user" bash tests/scripts/ordinary_user_test.sh
 finish_background_stage "package tests"
 finish_background_stage fuzzing
-finish_background_stage "sanitizer tests"
 
 [ ${#failed[@]} -eq 0 ]
