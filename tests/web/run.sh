@@ -26,6 +26,9 @@ esac
 # playwright's locators or an app's profile, and run in Chromium alone.
 every_engine=(access.test.mjs colours.test.mjs engines.test.mjs page.test.mjs readers.test.mjs same_digits.test.mjs
     phone.test.mjs spacing.test.mjs)
+# The longest suite runs beside the other suites of its engine, and fills
+# their waits (a profile written, a worker installed) with its work.
+longest=touch_digits.test.mjs
 read -r -a engines <<<"${TESSALY_ENGINES:-chromium firefox webkit}"
 if [ $# -gt 0 ]; then files=("$@"); else files=(./*.test.mjs); fi
 
@@ -40,24 +43,31 @@ status=$(mktemp -d)
 runs=()
 for engine in "${engines[@]}"; do
     run=()
+    beside=()
     for file in "${files[@]}"; do
-        if [ "$engine" = chromium ] || [[ " ${every_engine[*]} " == *" $(basename "$file") "* ]]; then
+        if [ "$engine" = chromium ] && [ "${file##*/}" = "$longest" ]; then
+            beside+=("$file")
+        elif [ "$engine" = chromium ] || [[ " ${every_engine[*]} " == *" ${file##*/} "* ]]; then
             run+=("$file")
         else
-            echo "[$engine] $(basename "$file"): not run in $engine: Chromium alone runs it"
+            echo "[$engine] ${file##*/}: not run in $engine: Chromium alone runs it"
         fi
     done
-    [ ${#run[@]} -gt 0 ] || continue
+    [ $((${#run[@]} + ${#beside[@]})) -gt 0 ] || continue
     # WebKit's windows on the one display take the keys from one another:
     # its files take their turns.
     if [ "$engine" = webkit ]; then together=(); else together=("${run[@]}"); run=(); fi
     (
         status_file=$status/failed
+        if [ ${#beside[@]} -gt 0 ]; then
+            TESSALY_ENGINE=$engine node --test "${beside[@]}" 2>&1 || echo "$engine" >>"$status_file"
+        fi &
         [ ${#together[@]} -eq 0 ] || TESSALY_ENGINE=$engine node --test "${together[@]}" 2>&1 ||
             echo "$engine" >>"$status_file"
         for file in "${run[@]}"; do
             TESSALY_ENGINE=$engine node --test "$file" 2>&1 || echo "$engine" >>"$status_file"
         done
+        wait
     ) | sed -u "s/^/[$engine] /" &
     runs+=($!)
 done

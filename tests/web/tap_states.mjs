@@ -1,7 +1,6 @@
-// One page's random states tapped on phones, in a thread of its own (see
-// touch_digits.test.mjs): the page's texts after each OK.
-import { parentPort, workerData } from 'node:worker_threads';
-import { launch, openPage } from './harness.mjs';
+// One page's random states tapped on phones (see touch_digits.test.mjs):
+// the page's texts after each OK.
+import { openPage } from './harness.mjs';
 
 // Where a thumb taps on the page, the fields in Tab order with the Tab
 // presses from one to the next, and the page's texts kept after each OK.
@@ -133,14 +132,13 @@ async function tapStates(browser, entry, states, expected) {
     return shown;
 }
 
-// The states go in shares to phones of their own at once: a tap waits for
-// the browser's next frame.
+// The states go in shares to phones of their own at once, each a context of
+// the one browser: a tap waits for the browser's next frame.
 const Shares = 4;
-const { entry, expected } = workerData;
-const browser = await launch();
-const size = Math.ceil(entry.states.length / Shares);
-const starts = Array.from({ length: Shares }, (_, share) => share * size);
-const shares = await Promise.all(starts.map((start) =>
-    tapStates(browser, entry, entry.states.slice(start, start + size), expected.slice(start, start + size))));
-await browser.close();
-parentPort.postMessage(shares.flat());
+export async function tapPage(browser, entry, expected) {
+    const size = Math.ceil(entry.states.length / Shares);
+    const starts = Array.from({ length: Shares }, (_, share) => share * size);
+    const shares = await Promise.all(starts.map((start) =>
+        tapStates(browser, entry, entry.states.slice(start, start + size), expected.slice(start, start + size))));
+    return shares.flat();
+}
