@@ -231,30 +231,33 @@ private:
         }
     }
 
+    // The descriptions of the pages this template makes (two for REACTANCE).
+    std::vector<const PageDescription *> Pages() const
+    {
+        std::vector<const PageDescription *> pages;
+        for (int number = 0; number < PageCount; number++)
+            if (PageDescriptions[number] && dialog_.name == PageTable[number].templateName)
+                pages.push_back(PageDescriptions[number]);
+        return pages;
+    }
+
     // The field a "Computing" button computes on the pages of this
     // template, for the page to mark.
     std::string Computes(long button) const
     {
-        for (int number = 0; number < PageCount; number++) {
-            const PageDescription *page = PageDescriptions[number];
-            if (page && dialog_.name == PageTable[number].templateName)
-                for (int q = 0; q < page->quantityCount; q++)
-                    if (page->quantities[q].button == button)
-                        return " data-computes=\"" + std::to_string(page->quantities[q].field) + "\"";
-        }
+        for (const PageDescription *page : Pages())
+            for (int q = 0; q < page->quantityCount; q++)
+                if (page->quantities[q].button == button)
+                    return " data-computes=\"" + std::to_string(page->quantities[q].field) + "\"";
         return "";
     }
 
     // The unit in words of a field without a drop-down, for its description.
     std::string FixedUnit(long field) const
     {
-        for (int number = 0; number < PageCount; number++) {
-            const PageDescription *page = PageDescriptions[number];
-            const char *meaning = nullptr;
-            if (page && dialog_.name == PageTable[number].templateName &&
-                (meaning = FieldUnitMeaning(*page, static_cast<int>(field))))
+        for (const PageDescription *page : Pages())
+            if (const char *meaning = FieldUnitMeaning(*page, static_cast<int>(field)))
                 return " data-unit=\"" + Escape(meaning) + "\"";
-        }
         return "";
     }
 
